@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/text.h"
+
+namespace rw {
+
+// Text files larger than this are refused: real ones are a few megabytes at most.
+inline constexpr std::size_t MaxTextFileSize = 64u << 20;
+
+// Finds `relative` ('/'-separated) inside `folder`, matching each name without regard to ASCII
+// case; an exact name wins over other spellings. Names not on disk are kept as given, so the
+// result is also the path a new file of that name should be written to.
+std::string ResolveInFolder(const std::string& folder, std::string_view relative);
+
+// The folder part of a path with its trailing '/', or empty when the path has none.
+std::string FolderOf(const std::string& path);
+
+bool FileExists(const std::string& path);
+
+// Reads the whole file; throws TError "Cannot open file ..." naming the cause.
+std::string ReadFileBytes(const std::string& path, std::size_t maxSize);
+TStringList ReadTextLines(const std::string& path);
+
+// A file written beside its target under a temporary name. It replaces the target only on
+// Commit(), after every write and the close succeeded; otherwise it is removed, so a failed
+// save leaves the old file as it was.
+class TPendingFile {
+public:
+    explicit TPendingFile(std::string targetPath);
+    TPendingFile(TPendingFile&& other) noexcept;
+    TPendingFile& operator=(TPendingFile&&) = delete;
+    ~TPendingFile();
+
+    int Descriptor() const { return fd_; }
+    const std::string& TargetPath() const { return target_; }
+    void Write(std::string_view bytes);
+    // Flushes to disk and closes; the descriptor must not be used after.
+    void Close();
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(const std::string& what, int error) const;
+
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    bool closed_ = false;
+    bool committed_ = false;
+};
+
+// Writes lines with CR LF endings to a pending file for `path`.
+TPendingFile WriteTextLines(const std::string& path, const TStringList& lines);
+
+}  // namespace rw

@@ -1,0 +1,143 @@
+#include "app/log.h"
+
+#include <chrono>
+
+namespace rw {
+
+// One hand-over of Flush to the main thread. Shared with the posted task, which may run after
+// the log is gone; it then finds the hand-over cancelled and does nothing.
+struct TPWLog::THandOver {
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    bool cancelled = false;
+};
+
+TPWLog::TPWLog(int threshold, TPostToMainThread postToMainThread)
+    : threshold_(threshold), postToMainThread_(std::move(postToMainThread)), thread_([this] { Execute(); })
+{
+}
+
+TPWLog::~TPWLog()
+{
+    {
+        std::lock_guard guard(threadLock_);
+        stopping_ = true;
+        if (handOver_) {
+            std::lock_guard handOverGuard(handOver_->lock);
+            handOver_->cancelled = true;
+            handOver_->finished.notify_all();
+        }
+    }
+    wake_.notify_all();
+    thread_.join();
+    // The main thread may be the one destroying the log, so the last delivery happens here
+    // rather than through a hand-over it could never serve.
+    Flush();
+    ClearPending();
+}
+
+void TPWLog::Add(int level, std::string_view text)
+{
+    if (level > threshold_)
+        return;
+    std::lock_guard guard(lock_);
+    std::string line = std::to_string(level);
+    line.append(static_cast<std::size_t>(indentLevel_) + 1, '\t');
+    line.append(text);
+    pending_.push_back(std::move(line));
+    dirty_ = true;
+}
+
+void TPWLog::AddNow(int level, std::string_view text)
+{
+    Add(level, text);
+    Flush();
+}
+
+void TPWLog::Indent()
+{
+    std::lock_guard guard(lock_);
+    ++indentLevel_;
+}
+
+void TPWLog::Unindent()
+{
+    std::lock_guard guard(lock_);
+    if (indentLevel_ > 0)
+        --indentLevel_;
+}
+
+int TPWLog::IndentLevel() const
+{
+    std::lock_guard guard(lock_);
+    return indentLevel_;
+}
+
+void TPWLog::Flush()
+{
+    std::lock_guard guard(lock_);
+    const std::size_t delivered = pending_.size();
+    OnLog.Fire(*this);
+    if (OnLog.Count() > 0) {
+        // A listener may add lines while it runs; those wait for the next flush.
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(delivered));
+    }
+    dirty_ = OnLog.Count() > 0 && !pending_.empty();
+}
+
+void TPWLog::ClearPending()
+{
+    std::lock_guard guard(lock_);
+    pending_.clear();
+}
+
+void TPWLog::Execute()
+{
+    for (;;) {
+        {
+            std::unique_lock guard(threadLock_);
+            wake_.wait_for(guard, std::chrono::milliseconds(500), [this] { return stopping_; });
+            if (stopping_)
+                return;
+        }
+        bool dirty = false;
+        {
+            std::lock_guard guard(lock_);
+            dirty = dirty_;
+        }
+        if (dirty)
+            HandFlushToMainThread();
+    }
+}
+
+void TPWLog::HandFlushToMainThread()
+{
+    if (!postToMainThread_) {
+        Flush();
+        return;
+    }
+    auto handOver = std::make_shared<THandOver>();
+    {
+        std::lock_guard guard(threadLock_);
+        if (stopping_)
+            return;
+        handOver_ = handOver;
+    }
+    postToMainThread_([this, handOver] {
+        std::lock_guard guard(handOver->lock);
+        if (handOver->cancelled)
+            return;
+        Flush();
+        handOver->done = true;
+        handOver->finished.notify_all();
+    });
+    {
+        std::unique_lock guard(handOver->lock);
+        handOver->finished.wait(guard, [&] { return handOver->done || handOver->cancelled; });
+    }
+    std::lock_guard guard(threadLock_);
+    handOver_.reset();
+}
+
+}  // namespace rw

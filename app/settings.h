@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace rw {
+
+// Screen facts the default window layout is computed from. The GUI reads them from the screen;
+// the defaults stand for a common desktop.
+struct TScreenMetrics {
+    int EdgeWidth = 2;
+    int EdgeHeight = 2;
+    int CaptionHeight = 23;
+    int MenuHeight = 20;
+    int MenuFontHeight = 15;
+    int ScreenWidth = 1920;
+    int MaximizedHeight = 1050;
+};
+
+// What the program remembers between runs, kept one value per line in Roomwright.ini.
+// Messages about a missing, broken or unwritable file go to the function passed in.
+class TSettings {
+public:
+    using TShowMessage = std::function<void(const std::string& text)>;
+    static constexpr int RecentCount = 5;
+
+    TSettings(std::string filePath, TShowMessage showMessage, TScreenMetrics metrics = {});
+
+    void SetDefaults();
+    void Load();
+    void Save();
+    // Moves or inserts the path at the front of Recent; letter case does not tell entries apart.
+    void AddRecent(const std::string& path);
+
+    const std::string& FilePath() const { return filePath_; }
+
+    std::string GameFolder;  // empty or ending in '/'
+    std::string LevelsFolder;
+    std::array<std::string, RecentCount> Recent;  // index 0 is the most recent
+    std::int32_t MainLeft = 0;
+    std::int32_t MainTop = 0;
+    std::array<std::int32_t, 4> LayoutA{};
+    bool LayoutFlagB = true;
+    std::array<std::int32_t, 4> LayoutB{};
+    bool LayoutFlagC = true;
+    std::array<std::int32_t, 4> LayoutC{};
+    bool LayoutFlagD = true;
+    bool AllowWebVersionCheck = true;
+    bool AllowWebStats = true;
+    std::function<void(TSettings&)> OnRecentChanged;
+
+private:
+    const std::string filePath_;
+    const TShowMessage showMessage_;
+    const TScreenMetrics metrics_;
+};
+
+// Roomwright.ini beside the executable when that folder is writable, else in the user's
+// configuration folder (XDG).
+std::string DefaultSettingsFilePath(const std::string& executableFolder);
+
+}  // namespace rw

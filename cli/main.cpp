@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "app/log.h"
+#include "cli/commands.h"
+
+namespace {
+
+// Writes each delivered log line to standard error as it arrives.
+struct TStderrLogWriter {
+    void Deliver(rw::TPWLog& log)
+    {
+        for (const std::string& line : log.Pending())
+            std::cerr << line << '\n';
+        std::cerr.flush();
+    }
+};
+
+int RunCommands(rw::cli::TGlobalOptions& options, const std::vector<rw::cli::TCommand>& commands)
+{
+    TStderrLogWriter writer;
+    std::unique_ptr<rw::TPWLog> log;
+    if (options.WantLog) {
+        log = std::make_unique<rw::TPWLog>(rw::LogInfo, [](std::function<void()> flush) { flush(); });
+        log->OnLog.Add<&TStderrLogWriter::Deliver>(&writer);
+        options.Log = log.get();
+    }
+    for (const auto& command : commands)
+        if (command.Parser->parsed())
+            command.Run();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Inspect, check, render and batch-edit Pallowen levels.", "roomwright-cli"};
+    app.set_version_flag("--version", std::string("roomwright-cli ") + ROOMWRIGHT_VERSION);
+    app.require_subcommand(1);
+    rw::cli::TGlobalOptions options;
+    app.add_option("--game-folder", options.GameFolder, "Game folder whose Data/ holds the shared graphics");
+    app.add_flag("--log", options.WantLog, "Write the program log to standard error");
+
+    std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
+    for (auto& command : rw::cli::AddSettingsCommand(app))
+        commands.push_back(std::move(command));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "roomwright-cli: " << error.what() << '\n'
+                  << "Usage: roomwright-cli [--game-folder DIR] [--log] COMMAND ARGUMENTS... (see --help)\n";
+        return 2;
+    }
+
+    try {
+        return RunCommands(options, commands);
+    } catch (const rw::cli::TUsageError& error) {
+        std::cerr << "roomwright-cli: " << error.what() << '\n'
+                  << "Usage: roomwright-cli " << app.get_subcommands().front()->get_name() << " --help\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "roomwright-cli: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,56 @@
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "app/files.h"
+#include "app/settings.h"
+#include "cli/commands.h"
+#include "cli/json_text.h"
+
+namespace rw::cli {
+
+namespace {
+
+std::string ExecutableFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0)
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return FolderOf(path);
+}
+
+void PrintSettings(const std::string& file)
+{
+    TSettings settings(file, [](const std::string& message) { std::cerr << message << '\n'; });
+    settings.Load();
+    TJson recent = TJson::array();
+    for (const auto& entry : settings.Recent)
+        recent.push_back(Latin1ToUtf8(entry));
+    PrintJson(TJson{
+        {"file", Latin1ToUtf8(settings.FilePath())},
+        {"GameFolder", Latin1ToUtf8(settings.GameFolder)},
+        {"LevelsFolder", Latin1ToUtf8(settings.LevelsFolder)},
+        {"Recent", recent},
+        {"MainLeft", settings.MainLeft},
+        {"MainTop", settings.MainTop},
+        {"AllowWebVersionCheck", settings.AllowWebVersionCheck},
+        {"AllowWebStats", settings.AllowWebStats},
+    });
+}
+
+}  // namespace
+
+std::vector<TCommand> AddSettingsCommand(CLI::App& app)
+{
+    auto file = std::make_shared<std::string>();
+    CLI::App* settings = app.add_subcommand("settings", "The settings file as the editor reads it");
+    settings->add_option("--settings-file", *file, "Settings file to read instead of the editor's own");
+    return {{settings, [file] { PrintSettings(file->empty() ? DefaultSettingsFilePath(ExecutableFolder()) : *file); }}};
+}
+
+}  // namespace rw::cli

@@ -1,0 +1,115 @@
+#include "level/level.h"
+
+#include "app/log.h"
+
+namespace rw {
+
+namespace {
+
+constexpr int LoadStepCount = 6;
+
+std::uint64_t PositionKey(std::int32_t x, std::int32_t y)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+// Unindents the log and writes the closing line on every way out of a load or save.
+class TLoggedOperation {
+public:
+    TLoggedOperation(TPWLog* log, std::string closingLine) : log_(log), closingLine_(std::move(closingLine))
+    {
+        if (log_)
+            log_->Indent();
+    }
+    ~TLoggedOperation()
+    {
+        if (log_) {
+            log_->Unindent();
+            log_->Add(LogInfo, closingLine_);
+        }
+    }
+    TLoggedOperation(const TLoggedOperation&) = delete;
+    TLoggedOperation& operator=(const TLoggedOperation&) = delete;
+
+private:
+    TPWLog* log_;
+    std::string closingLine_;
+};
+
+}  // namespace
+
+TPWLevel::TPWLevel(TPWLog* log) : Log(log) {}
+
+void TPWLevel::SetFileName(const std::string& path)
+{
+    fileName_ = path;
+    folder_ = FolderOf(path);
+}
+
+std::string TPWLevel::LevelFilePath(const std::string& name) const { return ResolveInFolder(folder_, name); }
+
+void TPWLevel::Progress(int step, const std::string& text)
+{
+    if (OnProgress)
+        OnProgress(*this, step, LoadStepCount, text);
+}
+
+void TPWLevel::LogLine(int level, const std::string& text) const
+{
+    if (Log)
+        Log->Add(level, text);
+}
+
+void TPWLevel::LoadFromFile(const std::string& path)
+{
+    SetFileName(path);
+    LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");
+    TLoggedOperation operation(Log, "TPWLevel.LoadFromFile() complete.");
+    Progress(0, "Loading tiles");
+    LoadTiles();
+    Progress(1, "Loading event params");
+    LoadEventParams();
+    Progress(4, "Loading default savegame");
+    LoadDefaultSavegame();
+}
+
+void TPWLevel::SaveToFile(const std::string& path)
+{
+    SetFileName(path);
+    LogLine(LogInfo, "TPWLevel.SaveToFile(\"" + path + "\"):");
+    TLoggedOperation operation(Log, "TPWLevel.SaveToFile() complete.");
+    TPendingFile map = SaveTiles();
+    TPendingFile world = SaveEventParams();
+    TPendingFile savegame = SaveDefaultSavegame();
+    try {
+        map.Commit();
+        world.Commit();
+        savegame.Commit();
+    } catch (const std::exception& error) {
+        LogLine(LogError, error.what());
+        throw;
+    }
+    Modified = false;
+}
+
+TPWRoom* TPWLevel::RoomAt(std::int32_t x, std::int32_t y) const
+{
+    const auto found = roomIndex_.find(PositionKey(x, y));
+    return found == roomIndex_.end() ? nullptr : found->second;
+}
+
+TPWRoom& TPWLevel::AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data)
+{
+    rooms_.push_back(std::make_unique<TPWRoom>(*this, x, y, data));
+    TPWRoom& room = *rooms_.back();
+    roomIndex_.emplace(PositionKey(x, y), &room);
+    return room;
+}
+
+void TPWLevel::MarkChanged()
+{
+    Modified = true;
+    OnChanged.Fire(*this);
+}
+
+}  // namespace rw

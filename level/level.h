@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/files.h"
+#include "app/multi_event.h"
+#include "app/text.h"
+#include "level/room.h"
+
+namespace rw {
+
+class TPWLog;
+
+// A map may expand to at most this many rooms; real levels hold a few thousand.
+inline constexpr std::size_t MaxRooms = 1'000'000;
+inline constexpr int PowerCount = 12;
+
+// One level in memory: its rooms in file order, the sections of World.ini, the start position
+// and starting powers. It is filled once by LoadFromFile and owns everything it holds.
+class TPWLevel {
+public:
+    using TProgress = std::function<void(TPWLevel& level, int step, int total, const std::string& text)>;
+
+    explicit TPWLevel(TPWLog* log = nullptr);
+    TPWLevel(const TPWLevel&) = delete;
+    TPWLevel& operator=(const TPWLevel&) = delete;
+
+    // Fills the level from the map file at `path` and the other files of its folder.
+    void LoadFromFile(const std::string& path);
+    // Writes the three files beside `path`. Either all of them replace the old ones or, on
+    // failure, none does.
+    void SaveToFile(const std::string& path);
+
+    // The earliest room in list order at that position, or none.
+    TPWRoom* RoomAt(std::int32_t x, std::int32_t y) const;
+    // Appends a room without checking for one at the same place or announcing a change.
+    TPWRoom& AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data);
+    const std::vector<std::unique_ptr<TPWRoom>>& Rooms() const { return rooms_; }
+
+    void MarkChanged();
+
+    const std::string& FileName() const { return fileName_; }
+    const std::string& Folder() const { return folder_; }
+
+    std::int32_t StartXMap = 0;
+    std::int32_t StartYMap = 0;
+    std::int32_t StartXPos = 0;
+    std::int32_t StartYPos = 0;
+    std::array<bool, PowerCount> Powers{};
+    TStringList WorldLines;
+    TStringList CutsceneMusicLines;
+    TStringList OtherLines;
+    std::string Name;
+    std::string Author;
+    TPWLog* const Log;
+    TProgress OnProgress;
+    bool Modified = false;
+    TMultiEvent<TPWLevel> OnChanged;
+
+private:
+    void SetFileName(const std::string& path);
+    void Progress(int step, const std::string& text);
+    void LogLine(int level, const std::string& text) const;
+    // The level's own file of that name, found without regard to case.
+    std::string LevelFilePath(const std::string& name) const;
+
+    void LoadTiles();
+    TPendingFile SaveTiles();
+    void LoadEventParams();
+    TPendingFile SaveEventParams();
+    void DeriveNameAndAuthor();
+    void LoadDefaultSavegame();
+    TPendingFile SaveDefaultSavegame();
+
+    std::string fileName_;
+    std::string folder_;
+    std::vector<std::unique_ptr<TPWRoom>> rooms_;
+    std::unordered_map<std::uint64_t, TPWRoom*> roomIndex_;
+};
+
+}  // namespace rw
