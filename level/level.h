@@ -60,6 +60,8 @@ public:
     std::string Name;
     std::string Author;
     TPWLog* const Log;
+    // A map expanding past this many rooms is refused as damaged or hostile.
+    std::size_t RoomLimit = MaxRooms;
     TProgress OnProgress;
     bool Modified = false;
     TMultiEvent<TPWLevel> OnChanged;

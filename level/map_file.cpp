@@ -130,8 +130,8 @@ void TPWLevel::LoadTiles()
         while (const auto header = reader.ReadHeader()) {
             if (!reader.ReadExactly(size, sizeof size) || !reader.ReadExactly(data.data(), RoomDataSize))
                 break;
-            if (rooms_.size() >= MaxRooms)
-                throw TMapReadError("the map holds more than " + std::to_string(MaxRooms) + " rooms");
+            if (rooms_.size() >= RoomLimit)
+                throw TMapReadError("the map holds more than " + std::to_string(RoomLimit) + " rooms");
             AddRoom(header->first, header->second, data);
         }
         reader.Close();

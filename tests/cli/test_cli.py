@@ -1,0 +1,197 @@
+"""roomwright-cli as a level author's script meets it: real folders, real gzip files, JSON out."""
+
+import gzip
+import json
+import os
+import random
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+CLI = os.environ["ROOMWRIGHT_CLI"]
+
+
+def record(x, y, seed):
+    data = bytes((i * 7 + seed * 31) % 251 for i in range(3006))
+    return f"x{x}y{y}".encode() + b"\0" + b"\xbe\x0b\0\0" + data, data
+
+
+def run(*args):
+    return subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120)
+
+
+class CliTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = Path(self.tmp.name)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def level(self, name="Level", map_bytes=None, world=None, savegame=None, names=("Map.bin", "World.ini", "DefaultSavegame.ini")):
+        folder = self.root / name
+        folder.mkdir()
+        if map_bytes is None:
+            map_bytes = gzip.compress(record(1000, 1000, 1)[0] + record(999, -3, 2)[0])
+        (folder / names[0]).write_bytes(map_bytes)
+        (folder / names[1]).write_bytes(world if world is not None else
+                                        b"[World]\r\nName=Caf\xe9 World\r\nAuthor=Ann\r\n[x1000y1000]\r\nMessage=hi \xff\r\n")
+        if savegame is not False:
+            (folder / names[2]).write_bytes(savegame or b"[Positions]\r\nX Map=1000\r\nY Map=1000\r\nX Pos=3\r\nY Pos=-4\r\n"
+                                                        b"[Powers]\r\nPower0=1\r\nPower11=1\r\n")
+        return folder
+
+    def json_of(self, *args):
+        result = run(*args)
+        self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
+        self.assertTrue(result.stdout.endswith(b"\n"))
+        return json.loads(result.stdout.decode("utf-8"))
+
+    def test_info_reports_the_level(self):
+        folder = self.level()
+        info = self.json_of("info", folder)
+        self.assertEqual(list(info), ["mapFile", "name", "author", "roomCount", "start", "powers", "bounds"])
+        self.assertEqual(info["mapFile"], str(folder / "Map.bin"))
+        self.assertEqual(info["name"], "Caf\u00e9 World")
+        self.assertEqual(info["author"], "Ann")
+        self.assertEqual(info["roomCount"], 2)
+        self.assertEqual(info["start"], {"xMap": 1000, "yMap": 1000, "xPos": 3, "yPos": -4})
+        self.assertEqual(info["powers"], [True] + [False] * 10 + [True])
+        self.assertEqual(info["bounds"], {"minX": 999, "maxX": 1000, "minY": -3, "maxY": 1000})
+
+    def test_info_of_an_empty_map_has_no_bounds(self):
+        info = self.json_of("info", self.level(map_bytes=b"", savegame=False) / "Map.bin")
+        self.assertEqual(info["roomCount"], 0)
+        self.assertIsNone(info["bounds"])
+        self.assertEqual(info["powers"], [False] * 12)
+
+    def test_rooms_lists_parameters_and_script_lines_in_order(self):
+        data = bytearray(record(5, 6, 3)[1])
+        data[3000:3006] = bytes([1, 2, 3, 4, 5, 255])
+        raw = b"x5y6\0\xbe\x0b\0\0" + bytes(data)
+        rooms = self.json_of("rooms", self.level(map_bytes=gzip.compress(raw), world=b"[x5y6]\r\nA=1\r\nB=\xe4\r\n"))
+        self.assertEqual(rooms, [{"x": 5, "y": 6, "tilesetA": 1, "tilesetB": 2, "atmosA": 3, "atmosB": 4, "music": 5,
+                                  "background": 255, "scriptLines": ["A=1", "B=\u00e4"]}])
+
+    def test_files_are_found_without_regard_to_case(self):
+        folder = self.level(names=("map.bin", "WORLD.INI", "defaultsavegame.INI"))
+        info = self.json_of("info", folder)
+        self.assertEqual(info["mapFile"], str(folder / "map.bin"))
+        self.assertEqual(info["roomCount"], 2)
+        self.assertEqual(info["start"]["xPos"], 3)
+
+    def test_maps_written_by_other_gzip_writers_load(self):
+        one, data1 = record(1, 2, 1)
+        two, data2 = record(-1, 2, 2)
+        plain = one + two
+        (self.root / "plain").write_bytes(plain)
+        subprocess.run(["gzip", "-9", str(self.root / "plain")], check=True)
+        writers = {
+            "gzip command": (self.root / "plain.gz").read_bytes(),
+            "several members": gzip.compress(plain[:1000]) + gzip.compress(plain[1000:4000]) + gzip.compress(plain[4000:]),
+            "no compression": gzip.compress(plain, compresslevel=0),
+            "not compressed at all": plain,
+        }
+        for name, bytes_ in writers.items():
+            with self.subTest(name):
+                folder = self.level(name=name, map_bytes=bytes_)
+                out = self.root / (name + " out")
+                saved = self.json_of("resave", folder, out)
+                self.assertEqual(saved, {"saved": str(out / "Map.bin")})
+                self.assertEqual(gzip.decompress((out / "Map.bin").read_bytes()), plain)
+
+    def test_resave_writes_all_three_files_that_python_reads(self):
+        folder = self.level()
+        out = self.root / "new" / "deeper"
+        self.json_of("resave", folder, str(out) + "/")
+        self.assertEqual(gzip.decompress((out / "Map.bin").read_bytes()), record(1000, 1000, 1)[0] + record(999, -3, 2)[0])
+        self.assertEqual((out / "World.ini").read_bytes(),
+                         b"[World]\r\nName=Caf\xe9 World\r\nAuthor=Ann\r\n\r\n[Cutscene Music]\r\n\r\n"
+                         b"[x1000y1000]\r\nMessage=hi \xff\r\n\r\n")
+        self.assertTrue((out / "DefaultSavegame.ini").read_bytes().startswith(b"[Positions]\r\nX Map=1000\r\n"))
+        # A second round trip changes nothing.
+        again = self.root / "again"
+        self.json_of("resave", out, again)
+        for name in ("Map.bin", "World.ini", "DefaultSavegame.ini"):
+            self.assertEqual((again / name).read_bytes(), (out / name).read_bytes(), name)
+
+    def test_resave_never_writes_over_its_input(self):
+        folder = self.level()
+        before = (folder / "Map.bin").read_bytes()
+        result = run("resave", folder, folder)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual((folder / "Map.bin").read_bytes(), before)
+
+    def test_unreadable_input_exits_1_with_one_line(self):
+        good = gzip.compress(record(1, 1, 1)[0] * 3)
+        cases = {
+            "no map": (None, "Cannot open level tile file"),
+            "cut-off gzip": (good[: len(good) // 2], "Cannot read level tile file"),
+            "stray x": (gzip.compress(b"x1x"), 'Invalid header, x coord at an unexpected place ("2")'),
+        }
+        for name, (map_bytes, message) in cases.items():
+            with self.subTest(name):
+                folder = self.level(name=name, map_bytes=map_bytes or b"")
+                if map_bytes is None:
+                    (folder / "Map.bin").unlink()
+                result = run("info", folder)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, b"")
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(message, lines[0])
+
+    def test_hostile_files_load_or_fail_cleanly(self):
+        rng = random.Random(7)
+        for i in range(12):
+            garbage = bytes(rng.randrange(256) for _ in range(rng.randrange(1, 20000)))
+            folder = self.level(name=f"garbage{i}", map_bytes=garbage if i % 2 else gzip.compress(garbage),
+                                world=garbage, savegame=garbage[::-1])
+            result = run("rooms", folder)
+            self.assertIn(result.returncode, (0, 1), result.stderr[-2000:])
+            if result.returncode == 0:
+                json.loads(result.stdout.decode("utf-8"))
+
+    def test_usage_errors_exit_2_and_help_exits_0(self):
+        for args in ([], ["nonsense"], ["info"], ["info", "a", "b"], ["--bogus", "info", "x"]):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(b"Usage", result.stderr)
+        for args in (["--help"], ["info", "--help"], ["--version"]):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 0)
+                self.assertTrue(result.stdout)
+
+    def test_log_goes_to_standard_error_in_the_log_format(self):
+        folder = self.level(savegame=False)
+        result = run("--log", "info", folder)
+        self.assertEqual(result.returncode, 0)
+        lines = result.stderr.decode("latin-1").splitlines()
+        self.assertEqual(lines[0], f'1000\tTPWLevel.LoadFromFile("{folder / "Map.bin"}"):')
+        self.assertIn("1000\t\tTPWLevel.LoadTiles()...", lines)
+        self.assertIn(f'500\t\t\tWarning: DefaultSavegame.ini not found at expected path "{folder}/DefaultSavegame.ini"', lines)
+        self.assertEqual(lines[-1], "1000\tTPWLevel.LoadFromFile() complete.")
+        self.assertEqual(run("info", folder).stderr, b"")
+
+    def test_settings_reports_the_file_as_the_editor_reads_it(self):
+        ini = self.root / "Roomwright.ini"
+        ini.write_bytes(b"Roomwright.ini v1\r\n/games/P\xe4llowen/\r\n")
+        settings = self.json_of("settings", "--settings-file", ini)
+        self.assertEqual(list(settings), ["file", "GameFolder", "LevelsFolder", "Recent", "MainLeft", "MainTop",
+                                          "AllowWebVersionCheck", "AllowWebStats"])
+        self.assertEqual(settings["GameFolder"], "/games/P\u00e4llowen/")
+        self.assertEqual(settings["LevelsFolder"], "/games/P\u00e4llowen/Worlds/")
+        self.assertEqual(settings["Recent"], [""] * 5)
+        self.assertTrue(settings["AllowWebVersionCheck"])
+
+        missing = run("settings", "--settings-file", self.root / "none.ini")
+        self.assertEqual(missing.returncode, 0)
+        self.assertEqual(missing.stderr, b"Roomwright.ini not found, using default settings.\n")
+        self.assertEqual(json.loads(missing.stdout)["GameFolder"], "")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "app/error.h"
+#include "app/log.h"
+#include "level/level.h"
+#include "tests/support/temp_folder.h"
+
+namespace rw {
+namespace {
+
+using test::Gzip;
+using test::MapRecord;
+using test::PatternRoom;
+using test::ReadFile;
+using test::TTempFolder;
+using test::WriteFile;
+
+class MapFileTest : public ::testing::Test {
+protected:
+    // Loads a level whose Map.bin holds exactly these bytes.
+    std::unique_ptr<TPWLevel> LoadMap(const std::string& mapBytes)
+    {
+        WriteFile(folder / "Map.bin", mapBytes);
+        WriteFile(folder / "World.ini", "");
+        auto level = std::make_unique<TPWLevel>(&log);
+        level->LoadFromFile(folder / "Map.bin");
+        return level;
+    }
+
+    std::string LoadError(const std::string& mapBytes)
+    {
+        try {
+            LoadMap(mapBytes);
+        } catch (const TError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    TTempFolder folder;
+    TPWLog log{1000};
+};
+
+TEST_F(MapFileTest, HeadersReadAsTheGameWritesAndReadsThem)
+{
+    const struct {
+        std::string header;
+        std::int32_t x, y;
+    } cases[] = {
+        {"x1000y1000", 1000, 1000},
+        {"x-5y-12", -5, -12},
+        {"x5y-0", 5, 0},
+        {"x10 y20", 10, 20},
+        {"x1-2y3", -2, 3},  // a minus restarts the number
+        {"x2147483647y-2147483648", INT32_MAX, INT32_MIN},
+        {"x4294967297y1", 1, 1},  // long numbers wrap as 32-bit arithmetic does
+    };
+    for (const auto& c : cases) {
+        const auto level = LoadMap(Gzip(MapRecord(c.header, PatternRoom(1))));
+        ASSERT_EQ(level->Rooms().size(), 1u) << c.header;
+        EXPECT_EQ(level->Rooms()[0]->X(), c.x) << c.header;
+        EXPECT_EQ(level->Rooms()[0]->Y(), c.y) << c.header;
+        EXPECT_EQ(level->Rooms()[0]->Data, PatternRoom(1));
+    }
+}
+
+TEST_F(MapFileTest, HeaderWithoutYKeepsThePreviousX)
+{
+    const auto level = LoadMap(Gzip(MapRecord("x7y1", PatternRoom(1)) + MapRecord("x9", PatternRoom(2))));
+    ASSERT_EQ(level->Rooms().size(), 2u);
+    EXPECT_EQ(level->Rooms()[1]->X(), 7);
+    EXPECT_EQ(level->Rooms()[1]->Y(), 9);
+}
+
+TEST_F(MapFileTest, StrayXIsAnErrorNamingItsPlace)
+{
+    EXPECT_EQ(LoadError(Gzip(MapRecord("x12y5x", PatternRoom(1)))), "Invalid header, x coord at an unexpected place (\"5\")");
+}
+
+TEST_F(MapFileTest, EmptyAndCleanlyEndingStreamsLoadWhatIsComplete)
+{
+    const std::string two = MapRecord("x1y1", PatternRoom(1)) + MapRecord("x2y1", PatternRoom(2));
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t rooms;
+    } cases[] = {
+        {"empty file", "", 0},
+        {"gzip of nothing", Gzip(""), 0},
+        {"short last body", Gzip(two.substr(0, two.size() - 1)), 1},
+        {"short size field", Gzip(two.substr(0, two.size() - 3008)), 1},
+        {"end inside a header", Gzip(two + "x3y"), 2},
+        {"not compressed", two, 2},
+        {"two gzip members", Gzip(two.substr(0, 100)) + Gzip(two.substr(100)), 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadMap(c.bytes)->Rooms().size(), c.rooms) << c.what;
+}
+
+TEST_F(MapFileTest, DamagedStreamIsAnErrorNotAShortLevel)
+{
+    const std::string map = Gzip(MapRecord("x1y1", PatternRoom(1)) + MapRecord("x2y1", PatternRoom(2)));
+    std::string badCheck = map;
+    badCheck[badCheck.size() - 6] ^= 0x55;  // inside the CRC
+    std::string badData = map;
+    badData[20] ^= 0x55;
+    const std::string prefix = "Cannot read level tile file \"" + folder / "Map.bin" + "\": ";
+    for (const std::string& damaged : {map.substr(0, map.size() / 2), map.substr(0, map.size() - 4), badCheck, badData}) {
+        const std::string error = LoadError(damaged);
+        EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
+        EXPECT_GT(error.size(), prefix.size()) << "the cause is named";
+    }
+}
+
+TEST_F(MapFileTest, MapPastTheRoomLimitIsRefused)
+{
+    std::string records;
+    for (int i = 0; i < 4; ++i)
+        records += MapRecord("x" + std::to_string(i) + "y0", PatternRoom(i));
+    WriteFile(folder / "Map.bin", Gzip(records));
+    WriteFile(folder / "World.ini", "");
+    TPWLevel level;
+    level.RoomLimit = 3;
+    EXPECT_THROW(level.LoadFromFile(folder / "Map.bin"), TError);
+    TPWLevel enough;
+    enough.RoomLimit = 4;
+    enough.LoadFromFile(folder / "Map.bin");
+    EXPECT_EQ(enough.Rooms().size(), 4u);
+}
+
+TEST_F(MapFileTest, MissingMapIsLoggedAndRaised)
+{
+    WriteFile(folder / "World.ini", "");
+    TPWLevel level(&log);
+    const std::string message = "Cannot open level tile file \"" + folder / "Map.bin" + "\"!";
+    try {
+        level.LoadFromFile(folder / "Map.bin");
+        FAIL() << "no error";
+    } catch (const TError& error) {
+        EXPECT_EQ(std::string(error.what()), message);
+    }
+    EXPECT_NE(std::find(log.Pending().begin(), log.Pending().end(), "100\t\t" + message), log.Pending().end());
+    EXPECT_EQ(log.Pending().back(), "1000\tTPWLevel.LoadFromFile() complete.");
+    EXPECT_EQ(log.IndentLevel(), 0);
+}
+
+TEST_F(MapFileTest, SavedMapReadsBackRoomForRoomAndRecordForRecord)
+{
+    std::string records;
+    const std::pair<int, int> positions[] = {{1000, 1000}, {-3, 12}, {1000, 1000}, {INT32_MIN, INT32_MAX}};
+    for (int i = 0; i < 4; ++i)
+        records += MapRecord("x" + std::to_string(positions[i].first) + "y" + std::to_string(positions[i].second),
+                             PatternRoom(i));
+    const auto level = LoadMap(Gzip(records));
+    test::TTempFolder out;
+    level->SaveToFile(out / "Map.bin");
+    const std::string saved = ReadFile(out / "Map.bin");
+    EXPECT_EQ(saved.substr(0, 2), "\x1f\x8b");
+
+    WriteFile(folder / "Map.bin", saved);
+    TPWLevel reread;
+    reread.LoadFromFile(folder / "Map.bin");
+    ASSERT_EQ(reread.Rooms().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(reread.Rooms()[i]->X(), positions[i].first);
+        EXPECT_EQ(reread.Rooms()[i]->Y(), positions[i].second);
+        EXPECT_EQ(reread.Rooms()[i]->Data, PatternRoom(static_cast<int>(i)));
+    }
+    reread.SaveToFile(out / "Map.bin");
+    EXPECT_EQ(ReadFile(out / "Map.bin"), saved);
+}
+
+}  // namespace
+}  // namespace rw

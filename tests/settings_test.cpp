@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "tests/support/temp_folder.h"
+
+namespace rw {
+namespace {
+
+using test::ReadFile;
+using test::TTempFolder;
+using test::WriteFile;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    TSettings Load(const std::string& content)
+    {
+        WriteFile(file, content);
+        TSettings settings(file, [this](const std::string& text) { messages.push_back(text); });
+        settings.Load();
+        return settings;
+    }
+
+    TTempFolder folder;
+    std::string file = folder / "Roomwright.ini";
+    TStringList messages;
+};
+
+TEST_F(SettingsTest, EmptyFileGivesDefaultsWithoutAMessage)
+{
+    const TSettings settings = Load("");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(settings.GameFolder, "");
+    EXPECT_EQ(settings.LevelsFolder, "Worlds/");
+    EXPECT_TRUE(settings.AllowWebVersionCheck);
+    EXPECT_EQ(settings.LayoutA[0], 2 * 2 + 652);
+}
+
+TEST_F(SettingsTest, HeaderAndGameFolderOnlyDeriveTheLevelsFolder)
+{
+    const TSettings settings = Load("Roomwright.ini v1\r\n/games/Pallowen/\r\n");
+    EXPECT_EQ(settings.GameFolder, "/games/Pallowen/");
+    EXPECT_EQ(settings.LevelsFolder, "/games/Pallowen/Worlds/");
+}
+
+TEST_F(SettingsTest, MissingOrBrokenFileIsReportedAndDefaultsStay)
+{
+    const struct {
+        const char* content;  // null: no file at all
+        const char* message;
+    } cases[] = {
+        {nullptr, "Roomwright.ini not found, using default settings."},
+        {"roomwright.ini v1\r\n/games/\r\n", "Roomwright.ini header is broken, settings were lost. Using default settings."},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        std::remove(file.c_str());
+        TSettings settings(file, [this](const std::string& text) { messages.push_back(text); });
+        if (c.content)
+            WriteFile(file, c.content);
+        settings.Load();
+        EXPECT_EQ(messages, TStringList{c.message});
+        EXPECT_EQ(settings.GameFolder, "");
+        EXPECT_EQ(settings.LevelsFolder, "");
+    }
+}
+
+TEST_F(SettingsTest, NumbersReplaceDefaultsOnlyWhenWellFormed)
+{
+    std::string content = "Roomwright.ini v1\n/g/\n/levels/\na\nb\nc\nd\ne\n-40\n12x\n";
+    for (int line = 11; line <= 25; ++line)
+        content += "7\n";
+    content += "0\nyes\n";
+    const TSettings settings = Load(content);
+    EXPECT_EQ(settings.LevelsFolder, "/levels/");
+    EXPECT_EQ(settings.Recent, (std::array<std::string, 5>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(settings.MainLeft, -40);
+    EXPECT_EQ(settings.MainTop, 0);  // malformed: default
+    EXPECT_EQ(settings.LayoutC[3], 7);
+    EXPECT_TRUE(settings.LayoutFlagD);
+    EXPECT_FALSE(settings.AllowWebVersionCheck);
+    EXPECT_TRUE(settings.AllowWebStats);  // letters: default
+}
+
+TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
+{
+    TSettings settings(file, [this](const std::string& text) { messages.push_back(text); });
+    settings.GameFolder = "/games/P\xE4llowen/";
+    settings.LevelsFolder = "/levels/";
+    settings.Recent[0] = "/levels/One/Map.bin";
+    settings.MainLeft = -3;
+    settings.AllowWebStats = false;
+    settings.Save();
+    const std::string saved = ReadFile(file);
+    EXPECT_TRUE(StartsWith(saved, "Roomwright.ini v1\r\n/games/P\xE4llowen/\r\n/levels/\r\n/levels/One/Map.bin\r\n"));
+    EXPECT_EQ(SplitLines(saved).size(), 27u);
+
+    TSettings reread(file, [this](const std::string& text) { messages.push_back(text); });
+    reread.Load();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(reread.GameFolder, settings.GameFolder);
+    EXPECT_EQ(reread.Recent, settings.Recent);
+    EXPECT_EQ(reread.MainLeft, -3);
+    EXPECT_FALSE(reread.AllowWebStats);
+    EXPECT_EQ(reread.LayoutB, settings.LayoutB);
+    reread.Save();
+    EXPECT_EQ(ReadFile(file), saved);
+}
+
+TEST_F(SettingsTest, FailedSaveReportsAndKeepsTheOldFile)
+{
+    WriteFile(file, "Roomwright.ini v1\r\n/old/\r\n");
+    TSettings settings(file, [this](const std::string& text) { messages.push_back(text); });
+    settings.GameFolder = "/new/";
+    {
+        test::TFileSizeLimit full(40);
+        settings.Save();
+    }
+    EXPECT_EQ(messages, TStringList{"Cannot write Roomwright.ini, settings will be lost"});
+    EXPECT_EQ(ReadFile(file), "Roomwright.ini v1\r\n/old/\r\n");
+}
+
+TEST(SettingsRecentTest, AddRecentMovesInsertsAndDropsTheOldest)
+{
+    TSettings settings("unused", [](const std::string&) {});
+    int changes = 0;
+    settings.OnRecentChanged = [&changes](TSettings&) { ++changes; };
+    for (const char* path : {"/e", "/d", "/c", "/b", "/a"})
+        settings.AddRecent(path);
+    EXPECT_EQ(settings.Recent, (std::array<std::string, 5>{"/a", "/b", "/c", "/d", "/e"}));
+
+    settings.AddRecent("/C");  // known at position 3, in another letter case
+    EXPECT_EQ(settings.Recent, (std::array<std::string, 5>{"/C", "/a", "/b", "/d", "/e"}));
+
+    settings.AddRecent("/f");
+    EXPECT_EQ(settings.Recent, (std::array<std::string, 5>{"/f", "/C", "/a", "/b", "/d"}));
+    EXPECT_EQ(changes, 7);
+}
+
+}  // namespace
+}  // namespace rw
