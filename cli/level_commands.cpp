@@ -1,58 +1,16 @@
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 #include <CLI/CLI.hpp>
 
-#include "app/error.h"
-#include "app/files.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "cli/level_loading.h"
 #include "level/level.h"
 
 namespace rw::cli {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string WithTrailingSlash(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
-// A level folder names its map file, found without regard to case; anything else is the map file.
-std::string MapFileOf(const std::string& level)
-{
-    std::error_code error;
-    if (fs::is_directory(level, error))
-        return ResolveInFolder(WithTrailingSlash(level), "Map.bin");
-    return level;
-}
-
-std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options)
-{
-    auto loaded = std::make_unique<TPWLevel>(options.Log);
-    loaded->LoadFromFile(MapFileOf(level));
-    return loaded;
-}
-
-// Saves through the level's own save into OUTDIR, never over the level it came from.
-std::string SaveLevelTo(TPWLevel& level, const std::string& outDir)
-{
-    const std::string folder = WithTrailingSlash(outDir);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw TError("Cannot create folder \"" + folder + "\". " + error.message());
-    if (fs::equivalent(folder, level.Folder().empty() ? "." : level.Folder(), error))
-        throw TUsageError("OUTDIR must not be the folder of the level it reads");
-    const std::string mapFile = ResolveInFolder(folder, "Map.bin");
-    level.SaveToFile(mapFile);
-    return mapFile;
-}
 
 TJson InfoJson(const TPWLevel& level)
 {

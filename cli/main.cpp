@@ -46,8 +46,9 @@ int main(int argc, char** argv)
     app.add_flag("--log", options.WantLog, "Write the program log to standard error");
 
     std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
-    for (auto& command : rw::cli::AddSettingsCommand(app))
-        commands.push_back(std::move(command));
+    for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddSettingsCommand(app)})
+        for (auto& command : more)
+            commands.push_back(std::move(command));
 
     try {
         app.parse(argc, argv);

@@ -176,6 +176,17 @@ class CliTest(unittest.TestCase):
         self.assertEqual(lines[-1], "1000\tTPWLevel.LoadFromFile() complete.")
         self.assertEqual(run("info", folder).stderr, b"")
 
+    def test_powerups_lists_names_and_places_in_scan_order(self):
+        data = bytearray(3006)
+        for layer, cell, obj in ((7, 249, 21), (4, 26, 3), (5, 0, 20)):
+            data[1000 + (layer - 4) * 500 + cell] = obj
+        raw = b"x1000y1000\0\xbe\x0b\0\0" + bytes(data)
+        powerups = self.json_of("powerups", self.level(map_bytes=gzip.compress(raw)))
+        self.assertEqual(powerups, [
+            {"Kind": 3, "Name": "Run", "RoomX": 1000, "RoomY": 1000, "Layer": 4, "X": 1, "Y": 1},
+            {"Kind": 21, "Name": "Red key", "RoomX": 1000, "RoomY": 1000, "Layer": 7, "X": 24, "Y": 9},
+        ])
+
     def test_settings_reports_the_file_as_the_editor_reads_it(self):
         ini = self.root / "Roomwright.ini"
         ini.write_bytes(b"Roomwright.ini v1\r\n/games/P\xe4llowen/\r\n")

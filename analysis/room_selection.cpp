@@ -1,0 +1,31 @@
+#include "analysis/room_selection.h"
+
+#include <algorithm>
+
+#include "level/level.h"
+
+namespace rw {
+
+void TRoomSelection::SelectRange(const TPWLevel& level, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                 std::int32_t y2)
+{
+    const auto [minX, maxX] = std::minmax(x1, x2);
+    const auto [minY, maxY] = std::minmax(y1, y2);
+    for (const auto& room : level.Rooms())
+        if (room->X() >= minX && room->X() <= maxX && room->Y() >= minY && room->Y() <= maxY)
+            Add(*room);
+}
+
+void TRoomSelection::Add(TPWRoom& room)
+{
+    if (members_.insert(&room).second)
+        rooms_.push_back(&room);
+}
+
+void TRoomSelection::Clear()
+{
+    rooms_.clear();
+    members_.clear();
+}
+
+}  // namespace rw

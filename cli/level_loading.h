@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace rw {
+class TPWLevel;
+}
+
+namespace rw::cli {
+
+// Loads LEVEL: a level folder (its map file found without regard to case) or the map file.
+std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options);
+
+// Saves through the level's own save into OUTDIR, creating it, never over the level's own
+// folder; returns the map file written.
+std::string SaveLevelTo(TPWLevel& level, const std::string& outDir);
+
+}  // namespace rw::cli

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "analysis/powerup_list.h"
+#include "level/level.h"
+
+namespace rw {
+namespace {
+
+void Place(TRoomData& data, int layer, int column, int row, std::uint8_t bank, std::uint8_t object)
+{
+    const int cell = row * RoomColumns + column;
+    data[static_cast<std::size_t>(ObjectOffset(layer, cell))] = object;
+    data[static_cast<std::size_t>(BankOffset(layer, cell))] = bank;
+}
+
+TEST(PowerupListTest, ListsEveryPowerupInScanOrderAndNothingElse)
+{
+    TPWLevel level;
+    TRoomData first{};
+    Place(first, 7, 24, 9, 0, 21);  // last cell of the last layer
+    Place(first, 4, 3, 2, 0, 3);
+    Place(first, 5, 3, 2, 0, 3);    // the same cell of another layer counts again
+    for (const std::uint8_t notPowerup : {2, 11, 20, 25})
+        Place(first, 6, notPowerup, 0, 0, notPowerup);
+    Place(first, 6, 0, 5, 1, 3);    // bank 1
+    TRoomData second{};
+    Place(second, 4, 0, 0, 0, 10);
+    level.AddRoom(1000, 1000, first);
+    level.AddRoom(999, 1000, second);
+
+    TPowerupList list;
+    list.Scan(level);
+    list.Scan(level);  // a second scan replaces the first
+    EXPECT_EQ(list.Entries(), (std::vector<TPowerup>{
+                                  {3, 1000, 1000, 4, 3, 2},
+                                  {3, 1000, 1000, 5, 3, 2},
+                                  {21, 1000, 1000, 7, 24, 9},
+                                  {10, 999, 1000, 4, 0, 0},
+                              }));
+    TPWLevel empty;
+    list.Scan(empty);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PowerupListTest, NamesFollowTheStartingPowers)
+{
+    const char* names[] = {"Run", "WallClimb", "DblJump", "HighJump", "Eye", "Detector",
+                           "Umbrella", "Hologram", "Red key", "Yellow key", "Blue key", "Purple key"};
+    for (int power = 0; power < PowerCount; ++power)
+        EXPECT_EQ(PowerupName(PowerupKindOfPower(power)), names[power]);
+    EXPECT_EQ(PowerupKindOfPower(8), 21);
+    EXPECT_EQ(PowerupName(20), "");
+    EXPECT_EQ(PowerupName(-3), "");
+}
+
+}  // namespace
+}  // namespace rw
