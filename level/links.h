@@ -29,6 +29,8 @@ struct TShiftKeys {
     // The room the shift leads to from the room at (x, y). Relative map values are offsets
     // from that room; none when such a target lies outside the 32-bit map, since no room can be there.
     std::optional<TMapPosition> TargetRoom(std::int32_t x, std::int32_t y) const;
+
+    friend bool operator==(const TShiftKeys&, const TShiftKeys&) = default;
 };
 
 }  // namespace rw

@@ -64,7 +64,8 @@ public:
 
     // Shift keys of `letter` ('A', 'B' or 'C', either case; any other letter is never defined).
     TShiftKeys ReadShiftKeys(char letter) const;
-    // Rewrites the letter's existing ShiftXMap and ShiftYMap lines; adds none.
+    // Rewrites the letter's existing ShiftXMap and ShiftYMap lines (those that begin with the key
+    // once trimmed); adds none.
     void RewriteShiftMap(char letter, std::int32_t x, std::int32_t y);
     // Warp keys count only while the room holds the warp object. A value that is not a whole
     // integer still warps its edge; its offset is then the number its leading digits make, a

@@ -66,13 +66,14 @@ void TPWRoom::RewriteShiftMap(char letter, std::int32_t x, std::int32_t y)
     const std::string xKey = KeyOf("shiftxmap", LowerAscii(letter));
     const std::string yKey = KeyOf("shiftymap", LowerAscii(letter));
     const char upper = UpperAscii(letter);
-    // The key is looked for anywhere in the trimmed line, so a line the reader skips (blanks
-    // before the key) is still brought into the one form the reader accepts.
+    // A line with blanks before the key, which the reader skips, is still brought into the form
+    // the reader accepts. A line that only mentions the key after its start (a message text, a
+    // disabled "//ShiftXMap(A)=1") is no key and keeps its text.
     for (std::string& line : ScriptLines) {
         const std::string trimmed = LowerCase(Trim(line));
-        if (trimmed.find(xKey) != std::string::npos)
+        if (StartsWith(trimmed, xKey))
             line = KeyOf("ShiftXMap", upper) + std::to_string(x);
-        else if (trimmed.find(yKey) != std::string::npos)
+        else if (StartsWith(trimmed, yKey))
             line = KeyOf("ShiftYMap", upper) + std::to_string(y);
     }
 }
