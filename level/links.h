@@ -17,7 +17,8 @@ enum TEdge : int { EdgeLeft, EdgeRight, EdgeUp, EdgeDown };
 inline constexpr int EdgeCount = 4;
 
 // What a room's script lines say about one shift letter. A value is present only when the
-// last line carrying its key holds a whole integer.
+// last line carrying its key holds, right after the key, a whole signed decimal integer that
+// fits 32 bits, optionally after spaces and with nothing after it.
 struct TShiftKeys {
     bool Defined = false;  // a value is present and the room holds the letter's shift object
     std::optional<std::int32_t> ShiftXMap;
