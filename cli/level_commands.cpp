@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
+#include "cli/links_json.h"
 #include "level/level.h"
 
 namespace rw::cli {
@@ -49,6 +50,8 @@ TJson RoomJson(const TPWRoom& room)
         {"music", room.Param(Music)},
         {"background", room.Param(Background)},
         {"scriptLines", TextArray(room.ScriptLines)},
+        {"neighbors", NeighborsJson(room)},
+        {"warps", WarpsJson(room)},
     };
 }
 
@@ -76,6 +79,10 @@ std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& opti
                                 array.push_back(RoomJson(*room));
                             PrintJson(array);
                         }});
+
+    CLI::App* shifts = app.add_subcommand("shifts", "The level's shifts with their targets, in list order");
+    shifts->add_option("LEVEL", args->Level, "Level folder or its map file")->required();
+    commands.push_back({shifts, [args, &options] { PrintJson(ShiftListJson(LoadLevel(args->Level, options)->Shifts)); }});
 
     CLI::App* resave = app.add_subcommand("resave", "Load the level and save it to OUTDIR");
     resave->add_option("LEVEL", args->Level, "Level folder or its map file")->required();

@@ -71,6 +71,11 @@ void TPWLevel::LoadFromFile(const std::string& path)
     LoadEventParams();
     Progress(4, "Loading default savegame");
     LoadDefaultSavegame();
+    Progress(5, "Organizing data");
+    LogLine(LogInfo, "TPWLevel.LoadFromFile(): updating rooms from data...");
+    for (const auto& room : rooms_)
+        room->UpdateFromData();
+    Shifts.Rebuild(*this);
 }
 
 void TPWLevel::SaveToFile(const std::string& path)

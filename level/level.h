@@ -13,6 +13,7 @@
 #include "app/multi_event.h"
 #include "app/text.h"
 #include "level/room.h"
+#include "level/shift_list.h"
 
 namespace rw {
 
@@ -49,6 +50,7 @@ public:
     const std::string& FileName() const { return fileName_; }
     const std::string& Folder() const { return folder_; }
 
+    TPWShiftList Shifts;
     std::int32_t StartXMap = 0;
     std::int32_t StartYMap = 0;
     std::int32_t StartXPos = 0;

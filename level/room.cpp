@@ -18,4 +18,16 @@ bool TPWRoom::ContainsObject(std::uint8_t bank, std::uint8_t object) const
     return false;
 }
 
+void TPWRoom::UpdateFromData()
+{
+    ReadWarps();
+    ComputeNeighbors();
+}
+
+void TPWRoom::SetScriptLines(const TStringList& lines)
+{
+    ScriptLines = lines;
+    UpdateFromData();
+}
+
 }  // namespace rw

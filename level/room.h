@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/text.h"
+#include "level/links.h"
 
 namespace rw {
 
@@ -56,9 +57,34 @@ public:
     void CopyScriptLinesFrom(const TPWRoom& other) { ScriptLines = other.ScriptLines; }
     bool ContainsObject(std::uint8_t bank, std::uint8_t object) const;
 
+    // Recomputes the data derived from the record and the script lines: warps, then neighbours.
+    // Due after the lines or tileset numbers change and after rooms are added.
+    void UpdateFromData();
+    void SetScriptLines(const TStringList& lines);
+
+    // Shift keys of `letter` ('A', 'B' or 'C', either case; any other letter is never defined).
+    TShiftKeys ReadShiftKeys(char letter) const;
+    // Rewrites the letter's existing ShiftXMap and ShiftYMap lines (those that begin with the key
+    // once trimmed); adds none.
+    void RewriteShiftMap(char letter, std::int32_t x, std::int32_t y);
+    // Warp keys count only while the room holds the warp object. A value that is not a whole
+    // integer still warps its edge; its offset is then the number its leading digits make, a
+    // sign ignored, or 0 when it has none.
+    void ReadWarps();
+    // Neighbours from the position and the warp offsets as they stand; none past the map's edge.
+    void ComputeNeighbors();
+    // Writes the warp state into the existing warp lines, deletes those of unwarped edges,
+    // adds none, then resolves the neighbours again.
+    void RewriteWarps();
+
     TPWLevel& Level;
     TRoomData Data;
     TStringList ScriptLines;
+    // Indexed by TEdge. Rooms belong to the level; a neighbour is a plain reference.
+    std::array<TPWRoom*, EdgeCount> Neighbor{};
+    std::array<bool, EdgeCount> HasWarp{};
+    std::array<std::int32_t, EdgeCount> WarpX{};
+    std::array<std::int32_t, EdgeCount> WarpY{};
 
 private:
     std::int32_t x_;

@@ -2,7 +2,7 @@
 
 #include "app/log.h"
 #include "level/level.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/fixtures.h"
 
 namespace rw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/error.h"
 #include "app/files.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/fixtures.h"
 
 namespace rw {
 namespace {

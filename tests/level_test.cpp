@@ -5,7 +5,7 @@
 #include "app/error.h"
 #include "app/log.h"
 #include "level/level.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/fixtures.h"
 
 namespace rw {
 namespace {
@@ -73,7 +73,8 @@ TEST_F(LevelFilesTest, LoadingAnnouncesItsStepsAndLogsThem)
         steps.push_back(std::to_string(step) + "/" + std::to_string(total) + " " + text);
     };
     level.LoadFromFile(folder / "Map.bin");
-    EXPECT_EQ(steps, (std::vector<std::string>{"0/6 Loading tiles", "1/6 Loading event params", "4/6 Loading default savegame"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"0/6 Loading tiles", "1/6 Loading event params", "4/6 Loading default savegame",
+                                                "5/6 Organizing data"}));
     EXPECT_EQ(level.FileName(), folder / "Map.bin");
     EXPECT_EQ(level.Folder(), folder.Path());
     EXPECT_EQ(log.Pending().front(), "1000\tTPWLevel.LoadFromFile(\"" + folder / "Map.bin" + "\"):");

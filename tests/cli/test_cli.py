@@ -17,6 +17,18 @@ def record(x, y, seed):
     return f"x{x}y{y}".encode() + b"\0" + b"\xbe\x0b\0\0" + data, data
 
 
+def room_with(*objects):
+    """A room record with (layer, column, row, object) placed, bank 0."""
+    data = bytearray(3006)
+    for layer, column, row, obj in objects:
+        data[1000 + (layer - 4) * 500 + row * 25 + column] = obj
+    return bytes(data)
+
+
+def map_of(*rooms):
+    return gzip.compress(b"".join(f"x{x}y{y}".encode() + b"\0\xbe\x0b\0\0" + data for x, y, data in rooms))
+
+
 def run(*args):
     return subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120)
 
@@ -69,10 +81,11 @@ class CliTest(unittest.TestCase):
     def test_rooms_lists_parameters_and_script_lines_in_order(self):
         data = bytearray(record(5, 6, 3)[1])
         data[3000:3006] = bytes([1, 2, 3, 4, 5, 255])
-        raw = b"x5y6\0\xbe\x0b\0\0" + bytes(data)
-        rooms = self.json_of("rooms", self.level(map_bytes=gzip.compress(raw), world=b"[x5y6]\r\nA=1\r\nB=\xe4\r\n"))
-        self.assertEqual(rooms, [{"x": 5, "y": 6, "tilesetA": 1, "tilesetB": 2, "atmosA": 3, "atmosB": 4, "music": 5,
-                                  "background": 255, "scriptLines": ["A=1", "B=\u00e4"]}])
+        rooms = self.json_of("rooms", self.level(map_bytes=map_of((5, 6, bytes(data))), world=b"[x5y6]\r\nA=1\r\nB=\xe4\r\n"))
+        self.assertEqual(len(rooms), 1)
+        self.assertEqual(dict(list(rooms[0].items())[:9]),
+                         {"x": 5, "y": 6, "tilesetA": 1, "tilesetB": 2, "atmosA": 3, "atmosB": 4, "music": 5,
+                          "background": 255, "scriptLines": ["A=1", "B=\u00e4"]})
 
     def test_files_are_found_without_regard_to_case(self):
         folder = self.level(names=("map.bin", "WORLD.INI", "defaultsavegame.INI"))
@@ -176,12 +189,28 @@ class CliTest(unittest.TestCase):
         self.assertEqual(lines[-1], "1000\tTPWLevel.LoadFromFile() complete.")
         self.assertEqual(run("info", folder).stderr, b"")
 
+    def linked_level(self):
+        """A room with a shift A object and a left warp, and the room its warp leads to."""
+        return self.level(map_bytes=map_of((1000, 1000, room_with((4, 3, 2, 14), (6, 0, 0, 20))), (997, 1000, bytes(3006))),
+                          world=b"[x1000y1000]\r\nShiftXMap(A)=-3\r\nShiftYPos(A)=9\r\nWarpX(L)=-2\r\nwarpy(l)=q\r\n")
+
+    def test_shifts_lists_each_shift_with_its_letter(self):
+        self.assertEqual(self.json_of("shifts", self.linked_level()), [
+            {"FromRoomX": 1000, "FromRoomY": 1000, "FromX": 3, "FromY": 2,
+             "ToRoomX": 997, "ToRoomY": 1000, "ToX": 3, "ToY": 9, "Index": "A"}])
+
+    def test_rooms_show_neighbours_and_warps(self):
+        rooms = self.json_of("rooms", self.linked_level())
+        self.assertEqual(list(rooms[0])[-2:], ["neighbors", "warps"])
+        self.assertEqual(rooms[0]["neighbors"], {"left": [997, 1000], "right": None, "up": None, "down": None})
+        no_warp = {"hasWarp": False, "x": 0, "y": 0}
+        self.assertEqual(rooms[0]["warps"], {"left": {"hasWarp": True, "x": -2, "y": 0},
+                                             "right": no_warp, "up": no_warp, "down": no_warp})
+        self.assertIsNone(rooms[1]["neighbors"]["right"], "warps lead one way only")
+
     def test_powerups_lists_names_and_places_in_scan_order(self):
-        data = bytearray(3006)
-        for layer, cell, obj in ((7, 249, 21), (4, 26, 3), (5, 0, 20)):
-            data[1000 + (layer - 4) * 500 + cell] = obj
-        raw = b"x1000y1000\0\xbe\x0b\0\0" + bytes(data)
-        powerups = self.json_of("powerups", self.level(map_bytes=gzip.compress(raw)))
+        raw = map_of((1000, 1000, room_with((7, 24, 9, 21), (4, 1, 1, 3), (5, 0, 0, 20))))
+        powerups = self.json_of("powerups", self.level(map_bytes=raw))
         self.assertEqual(powerups, [
             {"Kind": 3, "Name": "Run", "RoomX": 1000, "RoomY": 1000, "Layer": 4, "X": 1, "Y": 1},
             {"Kind": 21, "Name": "Red key", "RoomX": 1000, "RoomY": 1000, "Layer": 7, "X": 24, "Y": 9},

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
-#include "level/room.h"
+#include "level/level.h"
 
 namespace rw::test {
 
@@ -43,5 +46,19 @@ std::string Gzip(const std::string& bytes);
 std::string MapRecord(const std::string& header, const TRoomData& data);
 // A room record whose bytes all differ from room to room, so mix-ups show.
 TRoomData PatternRoom(int seed);
+
+// An object placed in a room record.
+struct TPlacedObject {
+    int Layer;
+    int Column;
+    int Row;
+    std::uint8_t Object;
+    std::uint8_t Bank = 0;
+};
+
+TRoomData RoomWith(std::initializer_list<TPlacedObject> objects);
+
+// Saves the level into `folder` and loads it back as the editor opens a level.
+std::unique_ptr<TPWLevel> SaveAndLoad(TPWLevel& level, const std::string& folder);
 
 }  // namespace rw::test

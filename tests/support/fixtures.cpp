@@ -1,4 +1,4 @@
-#include "tests/support/temp_folder.h"
+#include "tests/support/fixtures.h"
 
 #include <sys/resource.h>
 #include <zlib.h>
@@ -97,6 +97,25 @@ TRoomData PatternRoom(int seed)
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(seed) * 31) % 251);
     return data;
+}
+
+TRoomData RoomWith(std::initializer_list<TPlacedObject> objects)
+{
+    TRoomData data{};
+    for (const TPlacedObject& placed : objects) {
+        const int cell = placed.Row * RoomColumns + placed.Column;
+        data[ObjectOffset(placed.Layer, cell)] = placed.Object;
+        data[BankOffset(placed.Layer, cell)] = placed.Bank;
+    }
+    return data;
+}
+
+std::unique_ptr<TPWLevel> SaveAndLoad(TPWLevel& level, const std::string& folder)
+{
+    level.SaveToFile(folder + "Map.bin");
+    auto loaded = std::make_unique<TPWLevel>();
+    loaded->LoadFromFile(folder + "Map.bin");
+    return loaded;
 }
 
 }  // namespace rw::test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/json_text.h"
+#include "level/room.h"
+#include "level/shift_list.h"
+
+namespace rw::cli {
+
+// {"left", "right", "up", "down"}, each [x, y] of the room beyond that edge or null.
+TJson NeighborsJson(const TPWRoom& room);
+// {"left": {"hasWarp", "x", "y"}, ...} in the same edge order.
+TJson WarpsJson(const TPWRoom& room);
+// The shifts in list order, with their letter as a one-letter string.
+TJson ShiftListJson(const TPWShiftList& shifts);
+
+}  // namespace rw::cli

@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <limits>
+
+#include "level/level.h"
+
+namespace rw {
+
+namespace {
+
+constexpr char EdgeLetters[EdgeCount + 1] = "lrud";
+constexpr char UpperEdgeLetters[EdgeCount + 1] = "LRUD";
+constexpr std::size_t WarpKeyLength = 9;  // "warpx(l)="
+constexpr int StepX[EdgeCount] = {-1, 1, 0, 0};
+constexpr int StepY[EdgeCount] = {0, 0, -1, 1};
+
+struct TWarpKey {
+    TEdge Edge;
+    bool IsX;
+};
+
+// The warp key a lower-cased line begins with, or none.
+std::optional<TWarpKey> WarpKeyOf(std::string_view line)
+{
+    if (line.size() < WarpKeyLength || !StartsWith(line, "warp") || (line[4] != 'x' && line[4] != 'y') ||
+        line[5] != '(' || line[7] != ')' || line[8] != '=')
+        return std::nullopt;
+    const std::string_view letters(EdgeLetters, EdgeCount);
+    const std::size_t edge = letters.find(line[6]);
+    if (edge == std::string_view::npos)
+        return std::nullopt;
+    return TWarpKey{static_cast<TEdge>(edge), line[4] == 'x'};
+}
+
+// A warp value that is not a whole integer still warps its edge. Its offset is then read from
+// the digits at its start, past a sign that does not count, and is 0 when there are none; a
+// number too long for 32 bits stops at the largest offset, which leads off the map.
+std::int32_t ReadWarpValue(std::string_view text)
+{
+    if (const auto value = ParseInt32(text))
+        return *value;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    constexpr std::int64_t Max = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = std::min(value * 10 + (c - '0'), Max);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+void TPWRoom::ReadWarps()
+{
+    HasWarp.fill(false);
+    WarpX.fill(0);
+    WarpY.fill(0);
+    if (!ContainsObject(0, WarpObject))
+        return;
+    for (const std::string& scriptLine : ScriptLines) {
+        const std::string line = LowerCase(scriptLine);
+        const auto key = WarpKeyOf(line);
+        if (!key)
+            continue;
+        HasWarp[key->Edge] = true;
+        (key->IsX ? WarpX : WarpY)[key->Edge] = ReadWarpValue(Trim(std::string_view(line).substr(WarpKeyLength)));
+    }
+}
+
+void TPWRoom::ComputeNeighbors()
+{
+    for (int edge = 0; edge < EdgeCount; ++edge) {
+        const auto position = OffsetPosition(X(), Y(), std::int64_t{WarpX[edge]} + StepX[edge],
+                                             std::int64_t{WarpY[edge]} + StepY[edge]);
+        Neighbor[edge] = position ? Level.RoomAt(position->X, position->Y) : nullptr;
+    }
+}
+
+void TPWRoom::RewriteWarps()
+{
+    // Each line carries at most one key, so one pass does what a pass per edge would.
+    const auto keyOf = [](const std::string& line) { return WarpKeyOf(LowerCase(line)); };
+    for (std::string& line : ScriptLines) {
+        const auto key = keyOf(line);
+        if (key && HasWarp[key->Edge])
+            line = std::string(key->IsX ? "WarpX(" : "WarpY(") + UpperEdgeLetters[key->Edge] + ")=" +
+                   std::to_string((key->IsX ? WarpX : WarpY)[key->Edge]);
+    }
+    std::erase_if(ScriptLines, [&](const std::string& line) {
+        const auto key = keyOf(line);
+        return key && !HasWarp[key->Edge];
+    });
+    ComputeNeighbors();
+}
+
+}  // namespace rw

@@ -1,0 +1,70 @@
+#include "level/shift_list.h"
+
+#include <array>
+#include <optional>
+
+#include "level/level.h"
+
+namespace rw {
+
+namespace {
+
+// Appends an entry for every shift object of the room that its keys define.
+void AddRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items)
+{
+    // Read each letter's keys once, when its first object turns up.
+    std::array<std::optional<TShiftKeys>, 3> keysByLetter;
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+        for (int row = 0; row < RoomRows; ++row) {
+            for (int column = 0; column < RoomColumns; ++column) {
+                const int cell = row * RoomColumns + column;
+                const std::uint8_t object = room.Data[ObjectOffset(layer, cell)];
+                if (room.Data[BankOffset(layer, cell)] != 0 || object < ShiftObjectA || object > ShiftObjectC)
+                    continue;
+                const char letter = static_cast<char>('A' + (object - ShiftObjectA));
+                auto& keys = keysByLetter[object - ShiftObjectA];
+                if (!keys)
+                    keys = room.ReadShiftKeys(letter);
+                if (!keys->Defined)
+                    continue;
+                // A relative target past the edge of the 32-bit map is no room an entry could name.
+                const auto target = keys->TargetRoom(room.X(), room.Y());
+                if (!target)
+                    continue;
+                items.push_back(TPWShift{room.X(), room.Y(), column, row, target->X, target->Y,
+                                         keys->ShiftXPos.value_or(column), keys->ShiftYPos.value_or(row), letter});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TPWShiftList::Rebuild(const TPWLevel& level)
+{
+    items_.clear();
+    for (const auto& room : level.Rooms())
+        AddRoomShifts(*room, items_);
+}
+
+template <typename TPredicate>
+TPWShiftList TPWShiftList::Select(TPredicate predicate) const
+{
+    TPWShiftList selected;
+    for (const TPWShift& shift : items_)
+        if (predicate(shift))
+            selected.items_.push_back(shift);
+    return selected;
+}
+
+TPWShiftList TPWShiftList::ShiftsFrom(std::int32_t x, std::int32_t y) const
+{
+    return Select([x, y](const TPWShift& shift) { return shift.FromRoomX == x && shift.FromRoomY == y; });
+}
+
+TPWShiftList TPWShiftList::ShiftsTo(std::int32_t x, std::int32_t y) const
+{
+    return Select([x, y](const TPWShift& shift) { return shift.ToRoomX == x && shift.ToRoomY == y; });
+}
+
+}  // namespace rw
