@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ class App;
 }
 
 namespace rw {
+class TPWLevel;
 class TPWLog;
 }
 
@@ -34,7 +36,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The folder of the running program, ending in '/', or empty when it cannot be found.
+std::string ExecutableFolder();
+
+// Loads a level folder or map file with the game folder of --game-folder, else of the settings file.
+std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options);
+
 std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& options);
+std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddSettingsCommand(CLI::App& app);
 
 }  // namespace rw::cli

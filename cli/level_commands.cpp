@@ -6,6 +6,7 @@
 
 #include "app/error.h"
 #include "app/files.h"
+#include "app/settings.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "level/level.h"
@@ -30,13 +31,6 @@ std::string MapFileOf(const std::string& level)
     if (fs::is_directory(level, error))
         return ResolveInFolder(WithTrailingSlash(level), "Map.bin");
     return level;
-}
-
-std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options)
-{
-    auto loaded = std::make_unique<TPWLevel>(options.Log);
-    loaded->LoadFromFile(MapFileOf(level));
-    return loaded;
 }
 
 // Saves through the level's own save into OUTDIR, never over the level it came from.
@@ -94,7 +88,23 @@ TJson RoomJson(const TPWRoom& room)
     };
 }
 
+std::string GameFolderOf(const TGlobalOptions& options)
+{
+    if (!options.GameFolder.empty())
+        return WithTrailingSlash(options.GameFolder);
+    TSettings settings(DefaultSettingsFilePath(ExecutableFolder()), [](const std::string&) {});
+    settings.Load();
+    return WithTrailingSlash(settings.GameFolder);
+}
+
 }  // namespace
+
+std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options)
+{
+    auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options));
+    loaded->LoadFromFile(MapFileOf(level));
+    return loaded;
+}
 
 std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& options)
 {

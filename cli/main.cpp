@@ -46,6 +46,8 @@ int main(int argc, char** argv)
     app.add_flag("--log", options.WantLog, "Write the program log to standard error");
 
     std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
+    for (auto& command : rw::cli::AddMaskCommand(app, options))
+        commands.push_back(std::move(command));
     for (auto& command : rw::cli::AddSettingsCommand(app))
         commands.push_back(std::move(command));
 

@@ -12,8 +12,6 @@
 
 namespace rw::cli {
 
-namespace {
-
 std::string ExecutableFolder()
 {
     std::string path(4096, '\0');
@@ -23,6 +21,8 @@ std::string ExecutableFolder()
     path.resize(static_cast<std::size_t>(length));
     return FolderOf(path);
 }
+
+namespace {
 
 void PrintSettings(const std::string& file)
 {

@@ -1,6 +1,16 @@
 #include "level/room.h"
 
+#include "analysis/passability.h"
+#include "level/level.h"
+
 namespace rw {
+
+TPWRoom::TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
+    : Level(level), Data(data), x_(x), y_(y)
+{
+}
+
+TPWRoom::~TPWRoom() = default;
 
 std::optional<TStringList> TPWRoom::ScriptLinesCopy() const
 {
@@ -17,5 +27,20 @@ bool TPWRoom::ContainsObject(std::uint8_t bank, std::uint8_t object) const
                 return true;
     return false;
 }
+
+void TPWRoom::UpdateTilesetRefs()
+{
+    TilesetRefA = Level.Tilesets[Param(TilesetA)].get();
+    TilesetRefB = Level.Tilesets[Param(TilesetB)].get();
+}
+
+const TPassabilityMask& TPWRoom::EnsurePassabilityMask()
+{
+    if (!passabilityMask_)
+        passabilityMask_ = std::make_unique<TPassabilityMask>(*this);
+    return *passabilityMask_;
+}
+
+void TPWRoom::DiscardPassabilityMask() { passabilityMask_.reset(); }
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "app/text.h"
@@ -9,6 +10,8 @@
 namespace rw {
 
 class TPWLevel;
+class TPWTileset;
+class TPassabilityMask;
 
 // Room geometry and the layout of the room record as Map.bin stores it.
 inline constexpr int RoomColumns = 25;
@@ -42,10 +45,10 @@ constexpr int BankOffset(int layer, int cell) { return ObjectOffset(layer, cell)
 // Its position never changes, so the level can index rooms by it.
 class TPWRoom {
 public:
-    TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
-        : Level(level), Data(data), x_(x), y_(y)
-    {
-    }
+    TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data);
+    ~TPWRoom();
+    TPWRoom(const TPWRoom&) = delete;
+    TPWRoom& operator=(const TPWRoom&) = delete;
 
     std::int32_t X() const { return x_; }
     std::int32_t Y() const { return y_; }
@@ -56,13 +59,26 @@ public:
     void CopyScriptLinesFrom(const TPWRoom& other) { ScriptLines = other.ScriptLines; }
     bool ContainsObject(std::uint8_t bank, std::uint8_t object) const;
 
+    // Points TilesetRefA and TilesetRefB at the level's holders for TilesetA and TilesetB,
+    // loaded or not.
+    void UpdateTilesetRefs();
+
+    // The mask is built from layer 3, the object layers and the two tilesets when first asked
+    // for and kept; whoever changes one of those discards it.
+    const TPassabilityMask& EnsurePassabilityMask();
+    void DiscardPassabilityMask();
+    const TPassabilityMask* PassabilityMask() const { return passabilityMask_.get(); }
+
     TPWLevel& Level;
     TRoomData Data;
+    TPWTileset* TilesetRefA = nullptr;
+    TPWTileset* TilesetRefB = nullptr;
     TStringList ScriptLines;
 
 private:
     std::int32_t x_;
     std::int32_t y_;
+    std::unique_ptr<TPassabilityMask> passabilityMask_;
 };
 
 }  // namespace rw
