@@ -134,7 +134,10 @@ TEST(PngImage, WritesRgbaAndReadsItBack)
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < 5 * 3 * 4; ++i)
         pixels.push_back(static_cast<std::uint8_t>(i * 37 + 11));
-    const TPngImage written(5, 3, pixels);
+    TPngImage written(5, 3, pixels);
+    written.SetPixel(4, 2, {1, 2, 3, 4});
+    pixels.resize(pixels.size() - 4);
+    pixels.insert(pixels.end(), {1, 2, 3, 4});
     written.SaveToFile(folder / "out.png");
     TPngImage read;
     read.LoadFromFile(folder / "out.png");
