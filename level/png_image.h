@@ -8,7 +8,9 @@
 
 namespace rw {
 
-// Images come from downloaded levels: larger ones are refused before any pixel memory is taken.
+// Images come from downloaded levels. A file declaring more than 32768 pixels a side or
+// 16,777,216 pixels in all (64 MiB of RGBA) is refused before any pixel memory is taken;
+// real tilesets are 384 × 192.
 inline constexpr int MaxImageSide = 32768;
 inline constexpr std::int64_t MaxImagePixels = 16'777'216;
 
