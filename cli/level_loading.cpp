@@ -1,9 +1,12 @@
 #include "cli/level_loading.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/error.h"
 #include "app/files.h"
+#include "app/settings.h"
 #include "level/level.h"
 
 namespace rw::cli {
@@ -27,11 +30,30 @@ std::string MapFileOf(const std::string& level)
     return level;
 }
 
+std::string GameFolderOf(const TGlobalOptions& options)
+{
+    if (!options.GameFolder.empty())
+        return WithTrailingSlash(options.GameFolder);
+    TSettings settings(DefaultSettingsFilePath(ExecutableFolder()), [](const std::string&) {});
+    settings.Load();
+    return WithTrailingSlash(settings.GameFolder);
+}
+
 }  // namespace
+
+std::string ExecutableFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0)
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return FolderOf(path);
+}
 
 std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options)
 {
-    auto loaded = std::make_unique<TPWLevel>(options.Log);
+    auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options));
     loaded->LoadFromFile(MapFileOf(level));
     return loaded;
 }

@@ -11,7 +11,11 @@ class TPWLevel;
 
 namespace rw::cli {
 
-// Loads LEVEL: a level folder (its map file found without regard to case) or the map file.
+// The folder of the running program, ending in '/', or empty when it cannot be found.
+std::string ExecutableFolder();
+
+// Loads LEVEL, a level folder (its map file found without regard to case) or the map file,
+// with the game folder of --game-folder, else of the settings file.
 std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options);
 
 // Saves through the level's own save into OUTDIR, creating it, never over the level's own

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <memory>
 
@@ -9,20 +7,11 @@
 #include "app/settings.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "cli/level_loading.h"
 
 namespace rw::cli {
 
 namespace {
-
-std::string ExecutableFolder()
-{
-    std::string path(4096, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0)
-        return {};
-    path.resize(static_cast<std::size_t>(length));
-    return FolderOf(path);
-}
 
 void PrintSettings(const std::string& file)
 {

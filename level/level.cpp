@@ -38,7 +38,12 @@ private:
 
 }  // namespace
 
-TPWLevel::TPWLevel(TPWLog* log) : Log(log) {}
+TPWLevel::TPWLevel(TPWLog* log, std::string gameFolder) : Log(log), gameFolder_(std::move(gameFolder))
+{
+    LogLine(LogInfo, "TPWLevel.Create(): creating tileset holders");
+    for (int number = 0; number < TilesetCount; ++number)
+        Tilesets[number] = std::make_unique<TPWTileset>(static_cast<std::uint8_t>(number), log);
+}
 
 void TPWLevel::SetFileName(const std::string& path)
 {
@@ -69,6 +74,10 @@ void TPWLevel::LoadFromFile(const std::string& path)
     LoadTiles();
     Progress(1, "Loading event params");
     LoadEventParams();
+    Progress(2, "Loading tilesets");
+    LoadTilesets();
+    Progress(3, "Loading backgrounds");
+    LoadBackgrounds();
     Progress(4, "Loading default savegame");
     LoadDefaultSavegame();
     Progress(5, "Organizing data");

@@ -12,8 +12,10 @@
 #include "app/files.h"
 #include "app/multi_event.h"
 #include "app/text.h"
+#include "level/png_image.h"
 #include "level/room.h"
 #include "level/shift_list.h"
+#include "level/tileset.h"
 
 namespace rw {
 
@@ -22,14 +24,17 @@ class TPWLog;
 // A map may expand to at most this many rooms; real levels hold a few thousand.
 inline constexpr std::size_t MaxRooms = 1'000'000;
 inline constexpr int PowerCount = 12;
+inline constexpr int TilesetCount = 256;
+inline constexpr int GradientCount = 256;
 
 // One level in memory: its rooms in file order, the sections of World.ini, the start position
-// and starting powers. It is filled once by LoadFromFile and owns everything it holds.
+// and starting powers, and the tilesets and gradients its rooms use. It is filled once by
+// LoadFromFile and owns everything it holds. Shared graphics come from `gameFolder` (ending in '/').
 class TPWLevel {
 public:
     using TProgress = std::function<void(TPWLevel& level, int step, int total, const std::string& text)>;
 
-    explicit TPWLevel(TPWLog* log = nullptr);
+    explicit TPWLevel(TPWLog* log = nullptr, std::string gameFolder = {});
     TPWLevel(const TPWLevel&) = delete;
     TPWLevel& operator=(const TPWLevel&) = delete;
 
@@ -47,14 +52,21 @@ public:
 
     void MarkChanged();
 
+    // Read one tileset or gradient on demand; log and throw TError when the file cannot be read.
+    void LoadTileset(std::uint8_t number);
+    void LoadBackground(std::uint8_t number);
+
     const std::string& FileName() const { return fileName_; }
     const std::string& Folder() const { return folder_; }
+    const std::string& GameFolder() const { return gameFolder_; }
 
     TPWShiftList Shifts;
     std::int32_t StartXMap = 0;
     std::int32_t StartYMap = 0;
     std::int32_t StartXPos = 0;
     std::int32_t StartYPos = 0;
+    std::array<std::unique_ptr<TPWTileset>, TilesetCount> Tilesets;
+    std::array<TPngImage, GradientCount> Gradients;
     std::array<bool, PowerCount> Powers{};
     TStringList WorldLines;
     TStringList CutsceneMusicLines;
@@ -81,10 +93,13 @@ private:
     TPendingFile SaveEventParams();
     void DeriveNameAndAuthor();
     void LoadDefaultSavegame();
+    void LoadTilesets();
+    void LoadBackgrounds();
     TPendingFile SaveDefaultSavegame();
 
     std::string fileName_;
     std::string folder_;
+    const std::string gameFolder_;
     std::vector<std::unique_ptr<TPWRoom>> rooms_;
     std::unordered_map<std::uint64_t, TPWRoom*> roomIndex_;
 };

@@ -1,6 +1,16 @@
 #include "level/room.h"
 
+#include "analysis/passability.h"
+#include "level/level.h"
+
 namespace rw {
+
+TPWRoom::TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
+    : Level(level), Data(data), x_(x), y_(y)
+{
+}
+
+TPWRoom::~TPWRoom() = default;
 
 std::optional<TStringList> TPWRoom::ScriptLinesCopy() const
 {
@@ -20,6 +30,8 @@ bool TPWRoom::ContainsObject(std::uint8_t bank, std::uint8_t object) const
 
 void TPWRoom::UpdateFromData()
 {
+    TilesetRefA = Level.Tilesets[Param(TilesetA)].get();
+    TilesetRefB = Level.Tilesets[Param(TilesetB)].get();
     ReadWarps();
     ComputeNeighbors();
 }
@@ -29,5 +41,14 @@ void TPWRoom::SetScriptLines(const TStringList& lines)
     ScriptLines = lines;
     UpdateFromData();
 }
+
+const TPassabilityMask& TPWRoom::EnsurePassabilityMask()
+{
+    if (!passabilityMask_)
+        passabilityMask_ = std::make_unique<TPassabilityMask>(*this);
+    return *passabilityMask_;
+}
+
+void TPWRoom::DiscardPassabilityMask() { passabilityMask_.reset(); }
 
 }  // namespace rw

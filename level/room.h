@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "app/text.h"
@@ -10,6 +11,8 @@
 namespace rw {
 
 class TPWLevel;
+class TPWTileset;
+class TPassabilityMask;
 
 // Room geometry and the layout of the room record as Map.bin stores it.
 inline constexpr int RoomColumns = 25;
@@ -43,10 +46,10 @@ constexpr int BankOffset(int layer, int cell) { return ObjectOffset(layer, cell)
 // Its position never changes, so the level can index rooms by it.
 class TPWRoom {
 public:
-    TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
-        : Level(level), Data(data), x_(x), y_(y)
-    {
-    }
+    TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data);
+    ~TPWRoom();
+    TPWRoom(const TPWRoom&) = delete;
+    TPWRoom& operator=(const TPWRoom&) = delete;
 
     std::int32_t X() const { return x_; }
     std::int32_t Y() const { return y_; }
@@ -57,15 +60,16 @@ public:
     void CopyScriptLinesFrom(const TPWRoom& other) { ScriptLines = other.ScriptLines; }
     bool ContainsObject(std::uint8_t bank, std::uint8_t object) const;
 
-    // Recomputes the data derived from the record and the script lines: warps, then neighbours.
+    // Recomputes the data derived from the record and the script lines: tileset references
+    // (loaded or not), warps, then neighbours.
     // Due after the lines or tileset numbers change and after rooms are added.
     void UpdateFromData();
     void SetScriptLines(const TStringList& lines);
 
     // Shift keys of `letter` ('A', 'B' or 'C', either case; any other letter is never defined).
     TShiftKeys ReadShiftKeys(char letter) const;
-    // Rewrites the letter's existing ShiftXMap and ShiftYMap lines (those that begin with the key
-    // once trimmed); adds none.
+    // Rewrites the letter's existing ShiftXMap and ShiftYMap lines (those that carry the key
+    // anywhere once trimmed); adds none.
     void RewriteShiftMap(char letter, std::int32_t x, std::int32_t y);
     // Warp keys count only while the room holds the warp object. A value that is not a whole
     // integer still warps its edge; its offset is then the number its leading digits make, a
@@ -77,8 +81,16 @@ public:
     // adds none, then resolves the neighbours again.
     void RewriteWarps();
 
+    // The mask is built from layer 3, the object layers and the two tilesets when first asked
+    // for and kept; whoever changes one of those discards it.
+    const TPassabilityMask& EnsurePassabilityMask();
+    void DiscardPassabilityMask();
+    const TPassabilityMask* PassabilityMask() const { return passabilityMask_.get(); }
+
     TPWLevel& Level;
     TRoomData Data;
+    TPWTileset* TilesetRefA = nullptr;
+    TPWTileset* TilesetRefB = nullptr;
     TStringList ScriptLines;
     // Indexed by TEdge. Rooms belong to the level; a neighbour is a plain reference.
     std::array<TPWRoom*, EdgeCount> Neighbor{};
@@ -89,6 +101,7 @@ public:
 private:
     std::int32_t x_;
     std::int32_t y_;
+    std::unique_ptr<TPassabilityMask> passabilityMask_;
 };
 
 }  // namespace rw

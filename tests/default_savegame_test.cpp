@@ -25,7 +25,7 @@ protected:
         WriteFile(folder / "World.ini", "");
         if (savegame)
             WriteFile(folder / "DefaultSavegame.ini", *savegame);
-        auto level = std::make_unique<TPWLevel>(&log);
+        auto level = std::make_unique<TPWLevel>(&log, test::TestGameFolder());
         level->LoadFromFile(folder / "Map.bin");
         return level;
     }

@@ -67,18 +67,20 @@ protected:
 TEST_F(LevelFilesTest, LoadingAnnouncesItsStepsAndLogsThem)
 {
     WriteLevel(folder.Path());
-    TPWLevel level(&log);
+    TPWLevel level(&log, test::TestGameFolder());
     std::vector<std::string> steps;
     level.OnProgress = [&steps](TPWLevel&, int step, int total, const std::string& text) {
         steps.push_back(std::to_string(step) + "/" + std::to_string(total) + " " + text);
     };
     level.LoadFromFile(folder / "Map.bin");
-    EXPECT_EQ(steps, (std::vector<std::string>{"0/6 Loading tiles", "1/6 Loading event params", "4/6 Loading default savegame",
+    EXPECT_EQ(steps, (std::vector<std::string>{"0/6 Loading tiles", "1/6 Loading event params", "2/6 Loading tilesets",
+                                                "3/6 Loading backgrounds", "4/6 Loading default savegame",
                                                 "5/6 Organizing data"}));
     EXPECT_EQ(level.FileName(), folder / "Map.bin");
     EXPECT_EQ(level.Folder(), folder.Path());
-    EXPECT_EQ(log.Pending().front(), "1000\tTPWLevel.LoadFromFile(\"" + folder / "Map.bin" + "\"):");
-    EXPECT_EQ(log.Pending()[1], "1000\t\tTPWLevel.LoadTiles()...");
+    EXPECT_EQ(log.Pending()[0], "1000\tTPWLevel.Create(): creating tileset holders");
+    EXPECT_EQ(log.Pending()[1], "1000\tTPWLevel.LoadFromFile(\"" + folder / "Map.bin" + "\"):");
+    EXPECT_EQ(log.Pending()[2], "1000\t\tTPWLevel.LoadTiles()...");
     EXPECT_EQ(log.Pending().back(), "1000\tTPWLevel.LoadFromFile() complete.");
     EXPECT_FALSE(level.Modified);
 }
@@ -89,7 +91,7 @@ TEST_F(LevelFilesTest, FilesAreFoundWithoutRegardToCase)
     std::filesystem::rename(folder / "Map.bin", folder / "map.bin");
     std::filesystem::rename(folder / "World.ini", folder / "WORLD.INI");
     std::filesystem::rename(folder / "DefaultSavegame.ini", folder / "defaultsavegame.ini");
-    TPWLevel level;
+    TPWLevel level(nullptr, test::TestGameFolder());
     level.LoadFromFile(folder / "Map.bin");
     EXPECT_EQ(level.Rooms().size(), 2u);
     EXPECT_EQ(level.Name, "Old");
@@ -115,7 +117,7 @@ TEST_F(LevelFilesTest, EmptyLevelSavesAllThreeFilesIntoANewFolder)
     EXPECT_FALSE(level.Modified);
     EXPECT_EQ(ReadFile(target + "World.ini"), "[World]\r\n\r\n[Cutscene Music]\r\n\r\n");
     EXPECT_TRUE(std::filesystem::exists(target + "DefaultSavegame.ini"));
-    TPWLevel reread;
+    TPWLevel reread(nullptr, test::TestGameFolder());
     reread.LoadFromFile(target + "Map.bin");
     EXPECT_TRUE(reread.Rooms().empty());
 }
@@ -127,7 +129,7 @@ TEST_F(LevelFilesTest, FailedSaveKeepsEveryOldFileAndTheModifiedMark)
     const std::string oldWorld = ReadFile(folder / "World.ini");
     const std::string oldSavegame = ReadFile(folder / "DefaultSavegame.ini");
 
-    TPWLevel level(&log);
+    TPWLevel level(&log, test::TestGameFolder());
     level.LoadFromFile(folder / "Map.bin");
     level.AddRoom(3, 1, PatternRoom(3));
     level.RoomAt(1, 1)->ScriptLines.push_back(std::string(100000, 'k'));

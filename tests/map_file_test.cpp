@@ -22,7 +22,7 @@ protected:
     {
         WriteFile(folder / "Map.bin", mapBytes);
         WriteFile(folder / "World.ini", "");
-        auto level = std::make_unique<TPWLevel>(&log);
+        auto level = std::make_unique<TPWLevel>(&log, test::TestGameFolder());
         level->LoadFromFile(folder / "Map.bin");
         return level;
     }
@@ -119,10 +119,10 @@ TEST_F(MapFileTest, MapPastTheRoomLimitIsRefused)
         records += MapRecord("x" + std::to_string(i) + "y0", PatternRoom(i));
     WriteFile(folder / "Map.bin", Gzip(records));
     WriteFile(folder / "World.ini", "");
-    TPWLevel level;
+    TPWLevel level(nullptr, test::TestGameFolder());
     level.RoomLimit = 3;
     EXPECT_THROW(level.LoadFromFile(folder / "Map.bin"), TError);
-    TPWLevel enough;
+    TPWLevel enough(nullptr, test::TestGameFolder());
     enough.RoomLimit = 4;
     enough.LoadFromFile(folder / "Map.bin");
     EXPECT_EQ(enough.Rooms().size(), 4u);
@@ -158,7 +158,7 @@ TEST_F(MapFileTest, SavedMapReadsBackRoomForRoomAndRecordForRecord)
     EXPECT_EQ(saved.substr(0, 2), "\x1f\x8b");
 
     WriteFile(folder / "Map.bin", saved);
-    TPWLevel reread;
+    TPWLevel reread(nullptr, test::TestGameFolder());
     reread.LoadFromFile(folder / "Map.bin");
     ASSERT_EQ(reread.Rooms().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {

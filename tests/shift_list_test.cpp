@@ -89,22 +89,5 @@ TEST(ShiftList, RelativeTargetPastTheMapEdgeMakesNoEntry)
                                                               {10, 7, 2, 0, Max32, 7, 2, 0, 'C'}}));
 }
 
-TEST(ShiftList, OrganizingDataIsTheLastLoadingStep)
-{
-    TTempFolder folder;
-    TPWLevel level;
-    level.AddRoom(0, 0, TRoomData{});
-    level.SaveToFile(folder.Path() + "Map.bin");
-    TPWLevel loaded;
-    std::vector<std::pair<int, std::string>> steps;
-    loaded.OnProgress = [&](TPWLevel&, int step, int total, const std::string& text) {
-        EXPECT_EQ(total, 6);
-        steps.emplace_back(step, text);
-    };
-    loaded.LoadFromFile(folder.Path() + "Map.bin");
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.back(), (std::pair<int, std::string>{5, "Organizing data"}));
-}
-
 }  // namespace
 }  // namespace rw::test

@@ -23,7 +23,7 @@ protected:
         WriteFile(folder / "Map.bin", Gzip(MapRecord("x1000y1000", PatternRoom(0)) + MapRecord("x-2y15", PatternRoom(1)) +
                                            MapRecord("x1y0", PatternRoom(2))));
         WriteFile(folder / "World.ini", worldIni);
-        auto level = std::make_unique<TPWLevel>();
+        auto level = std::make_unique<TPWLevel>(nullptr, test::TestGameFolder());
         level->LoadFromFile(folder / "Map.bin");
         return level;
     }

@@ -4,12 +4,37 @@ import gzip
 import json
 import os
 import random
+import struct
 import subprocess
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 CLI = os.environ["ROOMWRIGHT_CLI"]
+
+
+def png(width, height):
+    """A grey RGB picture, enough for any tileset or gradient number a test level uses."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"\x80" * (3 * width) for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+GAME = tempfile.TemporaryDirectory()
+
+
+def make_game_folder():
+    for kind in ("Tileset", "Gradient"):
+        folder = Path(GAME.name) / "Data" / (kind + "s")
+        folder.mkdir(parents=True)
+        for number in range(256):
+            (folder / f"{kind}{number}.png").write_bytes(png(2, 2))
+
+
+make_game_folder()
 
 
 def record(x, y, seed):
@@ -30,7 +55,7 @@ def map_of(*rooms):
 
 
 def run(*args):
-    return subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120)
+    return subprocess.run([CLI, "--game-folder", GAME.name, *map(str, args)], capture_output=True, timeout=120)
 
 
 class CliTest(unittest.TestCase):
@@ -183,7 +208,8 @@ class CliTest(unittest.TestCase):
         result = run("--log", "info", folder)
         self.assertEqual(result.returncode, 0)
         lines = result.stderr.decode("latin-1").splitlines()
-        self.assertEqual(lines[0], f'1000\tTPWLevel.LoadFromFile("{folder / "Map.bin"}"):')
+        self.assertEqual(lines[:2], ["1000\tTPWLevel.Create(): creating tileset holders",
+                                     f'1000\tTPWLevel.LoadFromFile("{folder / "Map.bin"}"):'])
         self.assertIn("1000\t\tTPWLevel.LoadTiles()...", lines)
         self.assertIn(f'500\t\t\tWarning: DefaultSavegame.ini not found at expected path "{folder}/DefaultSavegame.ini"', lines)
         self.assertEqual(lines[-1], "1000\tTPWLevel.LoadFromFile() complete.")

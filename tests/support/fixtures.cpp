@@ -1,5 +1,7 @@
 #include "tests/support/fixtures.h"
 
+#include "level/png_image.h"
+
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -99,6 +101,23 @@ TRoomData PatternRoom(int seed)
     return data;
 }
 
+const std::string& TestGameFolder()
+{
+    static const TTempFolder folder;
+    static const bool written = [] {
+        std::filesystem::create_directories(folder / "Data/Tilesets");
+        std::filesystem::create_directories(folder / "Data/Gradients");
+        const TPngImage picture(2, 2, std::vector<std::uint8_t>(16, 128));
+        for (int number = 0; number < 256; ++number) {
+            picture.SaveToFile(folder / ("Data/Tilesets/Tileset" + std::to_string(number) + ".png"));
+            picture.SaveToFile(folder / ("Data/Gradients/Gradient" + std::to_string(number) + ".png"));
+        }
+        return true;
+    }();
+    (void)written;
+    return folder.Path();
+}
+
 TRoomData RoomWith(std::initializer_list<TPlacedObject> objects)
 {
     TRoomData data{};
@@ -113,7 +132,7 @@ TRoomData RoomWith(std::initializer_list<TPlacedObject> objects)
 std::unique_ptr<TPWLevel> SaveAndLoad(TPWLevel& level, const std::string& folder)
 {
     level.SaveToFile(folder + "Map.bin");
-    auto loaded = std::make_unique<TPWLevel>();
+    auto loaded = std::make_unique<TPWLevel>(nullptr, TestGameFolder());
     loaded->LoadFromFile(folder + "Map.bin");
     return loaded;
 }

@@ -47,6 +47,10 @@ std::string MapRecord(const std::string& header, const TRoomData& data);
 // A room record whose bytes all differ from room to room, so mix-ups show.
 TRoomData PatternRoom(int seed);
 
+// A game folder, made once per test program, holding a small picture for every tileset and
+// gradient number, so that any level loads with it.
+const std::string& TestGameFolder();
+
 // An object placed in a room record.
 struct TPlacedObject {
     int Layer;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+#include "level/room.h"
+
+namespace rw {
+
+// Mask values besides the tileset's own partial alpha (1..254).
+enum TPassability : std::uint8_t {
+    MaskPassable = 0,
+    MaskMarkedSolid = 64,   // solid, re-marked by bank 12 object 17
+    MaskFilledEmpty = 192,  // empty, filled by bank 12 object 5
+    MaskSolid = 255,
+};
+
+// Which pixels of a room are passable: one byte per pixel of the 600 × 240 room, from the
+// alpha of its collision tiles and the shapes of the objects that block or alter passage.
+// Pixel (x, y) counts from the room's top-left corner. A tileset that is missing, has no alpha
+// channel or is smaller than 16 × 8 tiles counts as passable where its pixels are missing.
+class TPassabilityMask {
+public:
+    explicit TPassabilityMask(const TPWRoom& room);
+
+    std::uint8_t At(int x, int y) const
+    {
+        assert(x >= 0 && x < RoomWidth && y >= 0 && y < RoomHeight);
+        return bytes_[Offset(x, y)];
+    }
+
+private:
+    // Column-major: 250 bytes a pixel column, of which the first 240 are its rows.
+    static constexpr int ColumnStride = 250;
+    static std::size_t Offset(int x, int y) { return static_cast<std::size_t>(x) * ColumnStride + y; }
+    std::uint8_t& Pixel(int x, int y) { return bytes_[Offset(x, y)]; }
+
+    void AddCollisionTiles(const TPWRoom& room);
+    void ApplyObject(int cell, std::uint8_t bank, std::uint8_t object);
+
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace rw
