@@ -56,16 +56,46 @@ constexpr TObjectRule ObjectRules[] = {
     {16, {16}, LowerRight, Whole},
 };
 
-const TObjectRule* FindRule(std::uint8_t bank, std::uint8_t object)
+// Every (bank, object) pair's rule, looked up once per cell rather than searched.
+const TObjectRule* RuleFor(std::uint8_t bank, std::uint8_t object)
 {
-    if (object == 0)
-        return nullptr;
-    for (const TObjectRule& rule : ObjectRules)
-        if (rule.bank == bank)
+    static const auto table = [] {
+        std::array<const TObjectRule*, 256 * 256> rules{};
+        for (const TObjectRule& rule : ObjectRules)
             for (const std::uint8_t listed : rule.objects)
-                if (listed == object)
-                    return &rule;
-    return nullptr;
+                if (listed != 0)
+                    rules[rule.bank * 256 + listed] = &rule;
+        return rules;
+    }();
+    return table[bank * 256 + object];
+}
+
+bool Covers(const TCellArea& area, int x, int y) { return x >= area.x0 && x <= area.x1 && y >= area.y0 && y <= area.y1; }
+
+// What a rule does to one pixel of its area, at (x, y) inside the cell.
+void Apply(TRuleKind kind, int x, int y, std::uint8_t& pixel)
+{
+    switch (kind) {
+    case Fill:
+        pixel = MaskSolid;
+        break;
+    case LowerLeft:
+        if (x <= y)
+            pixel = MaskSolid;
+        break;
+    case LowerRight:
+        if (x >= CellSize - 1 - y)
+            pixel = MaskSolid;
+        break;
+    case EmptyToFilled:
+        if (pixel == MaskPassable)
+            pixel = MaskFilledEmpty;
+        break;
+    case SolidToMarked:
+        if (pixel == MaskSolid)
+            pixel = MaskMarkedSolid;
+        break;
+    }
 }
 
 // Read through the tileset numbers of the record rather than the room's holder references, so
@@ -75,71 +105,72 @@ const TPngImage* TilesetImage(const TPWRoom& room, TRoomParam tileset)
     return room.Level.Tilesets[room.Param(tileset)]->Image.get();
 }
 
+// The two tilesets of a room, indexed by bit 7 of a tile byte.
+using TTilesetPair = std::array<const TPngImage*, 2>;
+
+TTilesetPair TilesetsOf(const TPWRoom& room) { return {TilesetImage(room, TilesetA), TilesetImage(room, TilesetB)}; }
+
+// The alpha of one pixel of a collision tile; pixels the image lacks, or an image without
+// alpha, count as passable.
+std::uint8_t TileAlpha(const TTilesetPair& tilesets, std::uint8_t tile, int x, int y)
+{
+    const TPngImage* image = tilesets[tile >> 7];
+    if (!image)
+        return MaskPassable;
+    const int index = tile & 0x7F;
+    const TConstAlphaRow alpha = image->AlphaRow(index / TilesetColumns * CellSize + y);
+    const int column = index % TilesetColumns * CellSize + x;
+    return column < alpha.Size() ? alpha[column] : std::uint8_t{MaskPassable};
+}
+
+constexpr int CollisionLayer = 3;
+
 }  // namespace
 
 TPassabilityMask::TPassabilityMask(const TPWRoom& room) : bytes_(static_cast<std::size_t>(RoomWidth) * ColumnStride)
 {
-    AddCollisionTiles(room);
-    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
-        for (int cell = 0; cell < RoomCells; ++cell)
-            ApplyObject(cell, room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]);
-}
-
-void TPassabilityMask::AddCollisionTiles(const TPWRoom& room)
-{
-    constexpr int CollisionLayer = 3;
-    const TPngImage* const images[2] = {TilesetImage(room, TilesetA), TilesetImage(room, TilesetB)};
+    const TTilesetPair tilesets = TilesetsOf(room);
     for (int cell = 0; cell < RoomCells; ++cell) {
         const std::uint8_t tile = room.Data[TileOffset(CollisionLayer, cell)];
-        const TPngImage* image = images[tile >> 7];
-        const int index = tile & 0x7F;
-        const int sourceLeft = index % TilesetColumns * CellSize;
-        const int sourceTop = index / TilesetColumns * CellSize;
         const int left = cell % RoomColumns * CellSize;
         const int top = cell / RoomColumns * CellSize;
-        for (int y = 0; y < CellSize; ++y) {
-            // Pixels the image lacks, or an image without alpha, count as passable.
-            const TConstAlphaRow alpha = image ? image->AlphaRow(sourceTop + y) : TConstAlphaRow{};
+        for (int y = 0; y < CellSize; ++y)
             for (int x = 0; x < CellSize; ++x)
-                Pixel(left + x, top + y) = sourceLeft + x < alpha.Size() ? alpha[sourceLeft + x] : std::uint8_t{MaskPassable};
-        }
+                Pixel(left + x, top + y) = TileAlpha(tilesets, tile, x, y);
     }
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
+        for (int cell = 0; cell < RoomCells; ++cell)
+            if (const TObjectRule* rule = RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)])) {
+                const int left = cell % RoomColumns * CellSize;
+                const int top = cell / RoomColumns * CellSize;
+                for (int y = rule->area.y0; y <= rule->area.y1; ++y)
+                    for (int x = rule->area.x0; x <= rule->area.x1; ++x)
+                        Apply(rule->kind, x, y, Pixel(left + x, top + y));
+            }
 }
 
-void TPassabilityMask::ApplyObject(int cell, std::uint8_t bank, std::uint8_t object)
+std::vector<std::uint8_t> TPassabilityMask::EdgeLine(const TPWRoom& room, TEdge edge)
 {
-    const TObjectRule* rule = FindRule(bank, object);
-    if (!rule)
-        return;
-    const int left = cell % RoomColumns * CellSize;
-    const int top = cell / RoomColumns * CellSize;
-    const TCellArea& area = rule->area;
-    for (int y = area.y0; y <= area.y1; ++y) {
-        for (int x = area.x0; x <= area.x1; ++x) {
-            std::uint8_t& pixel = Pixel(left + x, top + y);
-            switch (rule->kind) {
-            case Fill:
-                pixel = MaskSolid;
-                break;
-            case LowerLeft:
-                if (x <= y)
-                    pixel = MaskSolid;
-                break;
-            case LowerRight:
-                if (x >= CellSize - 1 - y)
-                    pixel = MaskSolid;
-                break;
-            case EmptyToFilled:
-                if (pixel == MaskPassable)
-                    pixel = MaskFilledEmpty;
-                break;
-            case SolidToMarked:
-                if (pixel == MaskSolid)
-                    pixel = MaskMarkedSolid;
-                break;
-            }
+    const bool vertical = edge == EdgeLeft || edge == EdgeRight;
+    const int length = vertical ? RoomHeight : RoomWidth;
+    const int fixed = edge == EdgeRight ? RoomWidth - 1 : edge == EdgeDown ? RoomHeight - 1 : 0;
+    const TTilesetPair tilesets = TilesetsOf(room);
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(length));
+    for (int p = 0; p < length; ++p) {
+        const int x = vertical ? fixed : p;
+        const int y = vertical ? p : fixed;
+        const int cell = y / CellSize * RoomColumns + x / CellSize;
+        const int xInCell = x % CellSize;
+        const int yInCell = y % CellSize;
+        std::uint8_t value = TileAlpha(tilesets, room.Data[TileOffset(CollisionLayer, cell)], xInCell, yInCell);
+        for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+            const TObjectRule* rule = RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]);
+            if (rule && Covers(rule->area, xInCell, yInCell))
+                Apply(rule->kind, xInCell, yInCell, value);
         }
+        line[static_cast<std::size_t>(p)] = value;
     }
+    return line;
 }
 
 }  // namespace rw

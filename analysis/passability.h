@@ -30,14 +30,16 @@ public:
         return bytes_[Offset(x, y)];
     }
 
+    // The mask values along one edge of a room, from its start to its end, computed without
+    // building the whole mask: all that the wall-swim check needs.
+    static std::vector<std::uint8_t> EdgeLine(const TPWRoom& room, TEdge edge);
+
 private:
     // Column-major: 250 bytes a pixel column, of which the first 240 are its rows.
     static constexpr int ColumnStride = 250;
     static std::size_t Offset(int x, int y) { return static_cast<std::size_t>(x) * ColumnStride + y; }
     std::uint8_t& Pixel(int x, int y) { return bytes_[Offset(x, y)]; }
 
-    void AddCollisionTiles(const TPWRoom& room);
-    void ApplyObject(int cell, std::uint8_t bank, std::uint8_t object);
 
     std::vector<std::uint8_t> bytes_;
 };

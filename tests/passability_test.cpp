@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "analysis/passability.h"
 #include "level/level.h"
@@ -342,6 +343,38 @@ TEST_F(PassabilityTest, MaskIsKeptUntilDiscarded)
     room->DiscardPassabilityMask();
     EXPECT_EQ(room->PassabilityMask(), nullptr);
     EXPECT_EQ(room->EnsurePassabilityMask().At(0, 0), MaskSolid);
+}
+
+
+TEST_F(PassabilityTest, EdgeLinesEqualTheEdgesOfTheWholeMask)
+{
+    std::mt19937 random(12);
+    const std::uint8_t tilesets[] = {1, 2, 3, 4, 6, 9};  // 9 is not loaded
+    const std::uint8_t banks[] = {0, 1, 6, 12, 15, 16};
+    for (int trial = 0; trial < 20; ++trial) {
+        room->Data[TilesetA] = tilesets[random() % 6];
+        room->Data[TilesetB] = tilesets[random() % 6];
+        for (int cell = 0; cell < RoomCells; ++cell) {
+            room->Data[TileOffset(3, cell)] = static_cast<std::uint8_t>(random());
+            for (int layer = 4; layer < 8; ++layer) {
+                const bool placed = random() % 3 == 0;
+                room->Data[ObjectOffset(layer, cell)] = placed ? static_cast<std::uint8_t>(random() % 26) : 0;
+                room->Data[BankOffset(layer, cell)] = placed ? banks[random() % 6] : 0;
+            }
+        }
+        const TPassabilityMask& mask = RebuiltMask();
+        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
+            const std::vector<std::uint8_t> line = TPassabilityMask::EdgeLine(*room, edge);
+            std::vector<std::uint8_t> expected;
+            if (edge == EdgeLeft || edge == EdgeRight)
+                for (int y = 0; y < RoomHeight; ++y)
+                    expected.push_back(mask.At(edge == EdgeLeft ? 0 : RoomWidth - 1, y));
+            else
+                for (int x = 0; x < RoomWidth; ++x)
+                    expected.push_back(mask.At(x, edge == EdgeUp ? 0 : RoomHeight - 1));
+            EXPECT_EQ(line, expected) << "trial " << trial << " edge " << edge;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "level/links.h"
+
+namespace rw {
+
+class TPWLevel;
+class TPWLog;
+class TPWRoom;
+
+// A stretch of a room's edge that is open on this side while the room beyond is solid right at
+// the border. Coordinates are the room's pixels; one of them is the edge's fixed column or row.
+struct TWallSwim {
+    TPWRoom* Room = nullptr;
+    std::int32_t RoomX = 0;
+    std::int32_t RoomY = 0;
+    std::int32_t X1 = 0;
+    std::int32_t Y1 = 0;
+    std::int32_t X2 = 0;
+    std::int32_t Y2 = 0;
+    bool operator==(const TWallSwim&) const = default;
+};
+
+// Compares every room's edges with those of its neighbours (warps included) and records each
+// possible wall swim, room by room, edge by edge, along each edge from low to high. Made for
+// one run.
+class TWallSwimChecker {
+public:
+    using TProgress = std::function<void(TWallSwimChecker& checker, int position, int total, const std::string& text)>;
+
+    explicit TWallSwimChecker(TPWLog* log) : log_(log) {}
+
+    void Check(TPWLevel& level);
+
+    int Count() const { return static_cast<int>(findings_.size()); }
+    const TWallSwim& operator[](int index) const { return findings_[static_cast<std::size_t>(index)]; }
+    const std::vector<TWallSwim>& Findings() const { return findings_; }
+
+    TProgress OnProgress;
+
+private:
+    using TEdgeLines = std::array<std::vector<std::uint8_t>, EdgeCount>;
+
+    // Only the edge lines of each room are built, and dropped again once the run has moved 20
+    // rooms past it, so memory stays small on large levels.
+    const TEdgeLines& EdgeLinesOf(const TPWRoom& room);
+    void ScanEdge(TPWRoom& room, TEdge edge, const std::vector<std::uint8_t>& here,
+                  const std::vector<std::uint8_t>& there);
+
+    TPWLog* log_;
+    std::vector<TWallSwim> findings_;
+    std::unordered_map<const TPWRoom*, TEdgeLines> edgeLines_;
+};
+
+}  // namespace rw
