@@ -289,8 +289,11 @@ TEST_F(DemoGame, StandInGameRecordsItsArgumentsAndWorkingFolder)
     ASSERT_EQ(std::system(command.c_str()), 0);
     const TStringList lines = ReadTextLines(game_ + "Saves/stand-in-runs.log");
     ASSERT_EQ(lines.size(), 2u);
-    const std::string folder = fs::canonical(game_).string();
-    EXPECT_EQ(lines[1], "working folder: " + folder + "; arguments: -Mode=Test");
+    const std::string prefix = "working folder: ";
+    const std::string suffix = "; arguments: -Mode=Test";
+    ASSERT_TRUE(lines[1].starts_with(prefix) && lines[1].ends_with(suffix)) << lines[1];
+    const std::string folder = lines[1].substr(prefix.size(), lines[1].size() - prefix.size() - suffix.size());
+    EXPECT_TRUE(fs::equivalent(folder, game_)) << folder;
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ constexpr TRgba Mix(TRgba a, TRgba b, double t)
 
 inline constexpr TRgba Clear = Rgb(255, 0, 255, 0);
 inline constexpr TRgba Magenta = Rgb(255, 0, 255);
-inline constexpr TRgba Black = Rgb(0, 0, 0);
 inline constexpr TRgba White = Rgb(255, 255, 255);
 inline constexpr TRgba Ink = Rgb(40, 32, 48);
 inline constexpr TRgba Paper = Rgb(244, 236, 214);

@@ -11,8 +11,8 @@ namespace rw::demo {
 
 namespace {
 
-// Collision tiles (layer 3). Ground '#', platforms '=' and water '~' are chosen by their
-// neighbours in CollisionTile below.
+// Collision tiles (layer 3). Ground '#', platforms '=' and water '~' take the tile that fits
+// their neighbours (Ground, Platform and PlaceSymbol below).
 struct TTileSymbol {
     char Symbol;
     TTile Tile;
