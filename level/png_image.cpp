@@ -234,7 +234,23 @@ void TPngImage::LoadFromFile(const std::string& path)
     pixels_ = std::move(pixels);
 }
 
-void TPngImage::SaveToFile(const std::string& path) const { WritePng(path, width_, height_, PNG_COLOR_TYPE_RGBA, 4, pixels_.data()); }
+void TPngImage::SaveToFile(const std::string& path, TPngColorType colorType) const
+{
+    if (colorType == PngRgba) {
+        WritePng(path, width_, height_, PNG_COLOR_TYPE_RGBA, 4, pixels_.data());
+        return;
+    }
+    if (colorType != PngRgb)
+        throw TError("Cannot write PNG image \"" + path + "\": only RGB and RGBA images can be written");
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(pixels_.size() / 4 * 3);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        rgb.push_back(pixels_[i]);
+        rgb.push_back(pixels_[i + 1]);
+        rgb.push_back(pixels_[i + 2]);
+    }
+    WritePng(path, width_, height_, PNG_COLOR_TYPE_RGB, 3, rgb.data());
+}
 
 TAlphaRow TPngImage::AlphaRow(int y)
 {

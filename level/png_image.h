@@ -63,8 +63,9 @@ public:
     // Replaces the image by the file's picture; throws TError naming the file and the cause,
     // leaving the image as it was.
     void LoadFromFile(const std::string& path);
-    // Writes an 8-bit RGBA PNG; the old file is replaced only by a complete new one.
-    void SaveToFile(const std::string& path) const;
+    // Writes an 8-bit PNG of colour type PngRgba, or PngRgb, which drops the alpha bytes (the
+    // game keys such pictures by magenta); the old file is replaced only by a complete new one.
+    void SaveToFile(const std::string& path, TPngColorType colorType = PngRgba) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
