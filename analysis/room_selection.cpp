@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/level.h"
+#include "level/map_position.h"
 
 namespace rw {
 
@@ -18,14 +19,22 @@ void TRoomSelection::SelectRange(const TPWLevel& level, std::int32_t x1, std::in
 
 void TRoomSelection::Add(TPWRoom& room)
 {
-    if (members_.insert(&room).second)
+    if (members_.insert(&room).second) {
         rooms_.push_back(&room);
+        positions_.insert(PositionKey(room.X(), room.Y()));
+    }
+}
+
+bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
+{
+    return positions_.count(PositionKey(x, y)) != 0;
 }
 
 void TRoomSelection::Clear()
 {
     rooms_.clear();
     members_.clear();
+    positions_.clear();
 }
 
 }  // namespace rw

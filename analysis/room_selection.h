@@ -19,12 +19,15 @@ public:
     void Clear();
 
     bool Contains(const TPWRoom& room) const { return members_.count(&room) != 0; }
+    // Whether a selected room stands at that map position.
+    bool ContainsPosition(std::int32_t x, std::int32_t y) const;
     bool Empty() const { return rooms_.empty(); }
     const std::vector<TPWRoom*>& Rooms() const { return rooms_; }
 
 private:
     std::vector<TPWRoom*> rooms_;
     std::unordered_set<const TPWRoom*> members_;
+    std::unordered_set<std::uint64_t> positions_;
 };
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "level/level.h"
 
 #include "app/log.h"
+#include "level/map_position.h"
 
 namespace rw {
 
@@ -8,10 +9,6 @@ namespace {
 
 constexpr int LoadStepCount = 6;
 
-std::uint64_t PositionKey(std::int32_t x, std::int32_t y)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
 
 // Unindents the log and writes the closing line on every way out of a load or save.
 class TLoggedOperation {

@@ -13,6 +13,12 @@ struct TMapPosition {
     friend bool operator==(const TMapPosition&, const TMapPosition&) = default;
 };
 
+// One number per position, for indexes keyed by position.
+inline std::uint64_t PositionKey(std::int32_t x, std::int32_t y)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
 // The position (x + dx, y + dy), or none when it lies outside the 32-bit map: a step past the
 // edge leads nowhere instead of wrapping round to the other side.
 inline std::optional<TMapPosition> OffsetPosition(std::int32_t x, std::int32_t y, std::int64_t dx, std::int64_t dy)
