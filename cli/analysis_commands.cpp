@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "analysis/powerup_list.h"
+#include "analysis/wall_swim_checker.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
@@ -24,6 +25,18 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
                             for (const TPowerup& p : list.Entries())
                                 array.push_back(TJson{{"Kind", p.Kind}, {"Name", PowerupName(p.Kind)}, {"RoomX", p.RoomX},
                                                       {"RoomY", p.RoomY}, {"Layer", p.Layer}, {"X", p.X}, {"Y", p.Y}});
+                            PrintJson(array);
+                        }});
+
+    CLI::App* wallswims = app.add_subcommand("wallswims", "Possible wall swims along the rooms' edges");
+    wallswims->add_option("LEVEL", *level, "Level folder or its map file")->required();
+    commands.push_back({wallswims, [level, &options] {
+                            TWallSwimChecker checker(options.Log);
+                            checker.Check(*LoadLevel(*level, options));
+                            TJson array = TJson::array();
+                            for (const TWallSwim& f : checker.Findings())
+                                array.push_back(TJson{{"RoomX", f.RoomX}, {"RoomY", f.RoomY}, {"X1", f.X1}, {"Y1", f.Y1},
+                                                      {"X2", f.X2}, {"Y2", f.Y2}});
                             PrintJson(array);
                         }});
     return commands;

@@ -38,5 +38,6 @@ std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& opti
 std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddSettingsCommand(CLI::App& app);
 std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& options);
+std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options);
 
 }  // namespace rw::cli

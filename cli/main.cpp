@@ -46,8 +46,8 @@ int main(int argc, char** argv)
     app.add_flag("--log", options.WantLog, "Write the program log to standard error");
 
     std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
-    for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddMaskCommand(app, options),
-                      rw::cli::AddSettingsCommand(app)})
+    for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddBulkCommands(app, options),
+                      rw::cli::AddMaskCommand(app, options), rw::cli::AddSettingsCommand(app)})
         for (auto& command : more)
             commands.push_back(std::move(command));
 

@@ -242,6 +242,65 @@ class CliTest(unittest.TestCase):
             {"Kind": 21, "Name": "Red key", "RoomX": 1000, "RoomY": 1000, "Layer": 7, "X": 24, "Y": 9},
         ])
 
+    def rooms_of(self, folder):
+        return {(room["x"], room["y"]): room for room in self.json_of("rooms", folder)}
+
+    def test_duplicate_copies_selected_rooms_and_rewrites_their_links(self):
+        folder = self.level(
+            map_bytes=map_of((1000, 1000, room_with((4, 2, 3, 14), (7, 0, 0, 20))), (1001, 1000, bytes(3006)),
+                             (1003, 1000, bytes(3006))),
+            world=b"[x1000y1000]\r\nShiftXMap(A)=1001\r\nShiftYMap(A)=1000\r\nShiftAbsoluteTarget(A)=1\r\n"
+                  b"WarpX(R)=2\r\nWarpY(R)=0\r\n")
+        out = self.root / "out"
+        result = self.json_of("duplicate", folder, out, "--offset", "0,5", "--select", "1000,1000,1001,1000",
+                              "--select", "1001,1000,1000,1000")
+        self.assertEqual(result, {"saved": str(out / "Map.bin"), "added": 2, "collision": False})
+        rooms = self.rooms_of(out)
+        self.assertEqual(len(rooms), 5)
+        self.assertEqual(rooms[(1000, 1005)]["scriptLines"],
+                         ["ShiftXMap(A)=1001", "ShiftYMap(A)=1005", "ShiftAbsoluteTarget(A)=1", "WarpX(R)=2", "WarpY(R)=0"],
+                         "the warp leads outside the selection: kept, rewritten in its own form")
+        self.assertIn(b"[x1000y1005]\r\nShiftXMap(A)=1001\r\nShiftYMap(A)=1005\r\n", (out / "World.ini").read_bytes())
+
+        everything = self.json_of("duplicate", folder, self.root / "all", "--offset", "0,1", "--set", "ModAbsContainedShifts=0")
+        self.assertEqual((everything["added"], everything["collision"]), (3, False))
+        copy = self.rooms_of(self.root / "all")[(1000, 1001)]
+        self.assertEqual(copy["scriptLines"][:2], ["ShiftXMap(A)=1001", "ShiftYMap(A)=1000"])
+        self.assertEqual(copy["scriptLines"][3:], ["WarpX(R)=2", "WarpY(R)=-1"], "the warp's target is a source now")
+        self.assertTrue(self.json_of("duplicate", folder, self.root / "onto", "--offset", "0,0")["collision"])
+
+        for bad in (["--offset", "1"], ["--offset", "0,5", "--set", "ModOutWarps=2"], ["--offset", "0,5", "--select", "1,2,3"]):
+            with self.subTest(bad=bad):
+                self.assertEqual(run("duplicate", folder, self.root / "bad", *bad).returncode, 2)
+
+    def test_set_param_changes_the_selected_rooms_and_wraps(self):
+        folder = self.level(map_bytes=map_of((0, 0, bytes(3006)), (1, 0, bytes(3006)), (5, 5, bytes(3006))))
+        out = self.root / "out"
+        self.assertEqual(self.json_of("set-param", folder, out, "--select", "0,0,1,0", "--param", "Music", "--set", "300"),
+                         {"saved": str(out / "Map.bin"), "changed": 2})
+        self.assertEqual([room["music"] for room in self.json_of("rooms", out)], [44, 44, 0])
+        again = self.root / "again"
+        self.assertEqual(self.json_of("set-param", out, again, "--select", "0,0,9,9", "--param", "AtmosB",
+                                      "--copy-from", "music")["changed"], 2)
+        self.assertEqual([room["atmosB"] for room in self.json_of("rooms", again)], [44, 44, 0])
+        self.assertEqual(self.json_of("set-param", again, self.root / "same", "--select", "0,0,9,9", "--param", "Music",
+                                      "--add", "")["changed"], 0)
+        for bad in (["--param", "Music"], ["--param", "Volume", "--set", "1"], ["--param", "Music", "--set", "1", "--add", "2"]):
+            with self.subTest(bad=bad):
+                self.assertEqual(run("set-param", folder, self.root / "bad", "--select", "0,0,1,1", *bad).returncode, 2)
+
+    def test_wallswims_lists_the_checkers_findings(self):
+        open_room = bytes(3006)
+        solid = bytearray(3006)
+        solid[3000] = 1
+        for row in range(10):
+            solid[750 + row * 25] = 1  # tile 1 of tileset 1 down the left column
+        game = Path(GAME.name)
+        (game / "Data" / "Tilesets" / "Tileset1.png").write_bytes(png(384, 192))
+        findings = self.json_of("wallswims", self.level(map_bytes=map_of((0, 0, open_room), (1, 0, bytes(solid)))))
+        (game / "Data" / "Tilesets" / "Tileset1.png").write_bytes(png(2, 2))
+        self.assertEqual(findings, [{"RoomX": 0, "RoomY": 0, "X1": 599, "Y1": 0, "X2": 599, "Y2": 239}])
+
     def test_settings_reports_the_file_as_the_editor_reads_it(self):
         ini = self.root / "Roomwright.ini"
         ini.write_bytes(b"Roomwright.ini v1\r\n/games/P\xe4llowen/\r\n")
