@@ -4,8 +4,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release
 cmake --build --preset release
-demo=build/release/demo-game/Worlds/Meadow
-cli=build/release/cli/roomwright-cli
+game=build/release/demo-game
+level=$game/Worlds/Meadow
+out=build/release/demo-output
+cli() { build/release/cli/roomwright-cli --game-folder "$game" "$@"; }
 set -x
-"$cli" info "$demo"
-"$cli" rooms "$demo"
+cli info "$level"
+mkdir -p "$out"
+cli rooms "$level" > "$out/rooms.json"
+cli shifts "$level"
+cli powerups "$level"
+cli wallswims "$level"
+cli mask "$level" --room 1000,1000 -o "$out/mask-1000-1000.png"
+cli duplicate "$level" "$out/Meadow-doubled" --offset 0,10
