@@ -1,9 +1,25 @@
 #include "level/room.h"
 
 #include "analysis/passability.h"
+#include "app/block_pool.h"
 #include "level/level.h"
 
 namespace rw {
+
+namespace {
+
+// Never destroyed, so that rooms freed late in the program's exit still find it.
+TBlockPool& RoomPool()
+{
+    static TBlockPool* const pool = new TBlockPool(sizeof(TPWRoom));
+    return *pool;
+}
+
+}  // namespace
+
+void* TPWRoom::operator new(std::size_t) { return RoomPool().Allocate(); }
+
+void TPWRoom::operator delete(void* room) noexcept { RoomPool().Free(room); }
 
 TPWRoom::TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
     : Level(level), Data(data), x_(x), y_(y)
