@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,7 @@ public:
     TProgress OnProgress;
 
 private:
-    void ScanEdge(TPWRoom& room, TEdge edge, const std::vector<std::uint8_t>& here,
-                  const std::vector<std::uint8_t>& there);
+    void ScanEdge(TPWRoom& room, TEdge edge, std::span<const std::uint64_t> here, std::span<const std::uint64_t> there);
 
     TPWLog* log_;
     std::vector<TWallSwim> findings_;
