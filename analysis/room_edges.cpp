@@ -1,7 +1,6 @@
 #include "analysis/room_edges.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 
 #include "analysis/passability.h"
@@ -37,8 +36,6 @@ TRoomEdges::TRoomEdges(const TPWLevel& level) : pool_(RoomWords * sizeof(std::ui
 {
     const auto& rooms = level.Rooms();
     bits_.reserve(rooms.size());
-    slots_.resize(std::bit_ceil(2 * rooms.size() + 2));
-    shift_ = 64 - std::countr_zero(slots_.size());
     std::vector<std::uint8_t> line;
     for (std::size_t index = 0; index < rooms.size(); ++index) {
         const TPWRoom& room = *rooms[index];
@@ -51,17 +48,8 @@ TRoomEdges::TRoomEdges(const TPWLevel& level) : pool_(RoomWords * sizeof(std::ui
             for (std::size_t p = 0; p < line.size(); p += 8)
                 edgeWords[p / WordBits] |= std::uint64_t{NonZeroBits(&line[p])} << (p % WordBits);
         }
-        std::size_t slot = Home(&room);
-        while (slots_[slot].room)
-            slot = (slot + 1) & (slots_.size() - 1);
-        slots_[slot] = {&room, index};
+        indexes_.Add(reinterpret_cast<std::uintptr_t>(&room), index + 1);
     }
-}
-
-std::size_t TRoomEdges::Home(const TPWRoom* room) const
-{
-    // Fibonacci hashing: the top bits of the product.
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(room) * 0x9E3779B97F4A7C15ull) >> shift_);
 }
 
 TRoomEdges::~TRoomEdges()
@@ -77,12 +65,9 @@ std::span<const std::uint64_t> TRoomEdges::Edge(std::size_t index, TEdge edge) c
 
 std::size_t TRoomEdges::IndexOf(const TPWRoom& room) const
 {
-    std::size_t slot = Home(&room);
-    while (slots_[slot].room != &room) {
-        assert(slots_[slot].room);
-        slot = (slot + 1) & (slots_.size() - 1);
-    }
-    return slots_[slot].index;
+    const std::size_t number = indexes_.Find(reinterpret_cast<std::uintptr_t>(&room));
+    assert(number != 0);
+    return number - 1;
 }
 
 }  // namespace rw

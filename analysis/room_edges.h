@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/block_pool.h"
+#include "app/flat_index.h"
 #include "level/links.h"
 
 namespace rw {
@@ -33,19 +34,11 @@ public:
     std::size_t IndexOf(const TPWRoom& room) const;
 
 private:
-    struct TSlot {
-        const TPWRoom* room = nullptr;
-        std::size_t index = 0;
-    };
-
-    std::size_t Home(const TPWRoom* room) const;
-
     // A block of each room's bits, from huge pages: fresh memory is costly to touch a small
     // page at a time.
     TBlockPool pool_;
     std::vector<std::uint64_t*> bits_;
-    std::vector<TSlot> slots_;  // room -> index, open addressing, at most half full
-    int shift_ = 0;
+    TFlatIndex<std::size_t> indexes_;  // index + 1 by the rooms' addresses
 };
 
 }  // namespace rw

@@ -14,7 +14,6 @@
 #include "level/map_position.h"
 #include "level/png_image.h"
 #include "level/room.h"
-#include "level/room_index.h"
 #include "level/shift_list.h"
 #include "level/tileset.h"
 
@@ -106,7 +105,8 @@ private:
     const std::string gameFolder_;
     std::vector<std::unique_ptr<TPWRoom>> rooms_;
     std::vector<TMapPosition> positions_;
-    TRoomIndex roomIndex_;
+    // The first room at each position.
+    TFlatIndex<TPWRoom*, PositionHash> roomIndex_;
 };
 
 }  // namespace rw
