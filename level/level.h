@@ -86,6 +86,9 @@ private:
     void LogLine(int level, const std::string& text) const;
     // The level's own file of that name, found without regard to case.
     std::string LevelFilePath(const std::string& name) const;
+    // Reading and writing World.ini and DefaultSavegame.ini; a failure is logged, then raised.
+    TStringList ReadLevelTextFile(const std::string& path) const;
+    TPendingFile WriteLevelTextFile(const std::string& path, const TStringList& lines) const;
 
     void LoadTiles();
     TPendingFile SaveTiles();
