@@ -251,11 +251,10 @@ TEST_F(MapViewTest, MovesAreReportedOnlyWhenThePointerEntersAnotherCell)
     // Without a button held, the pointer moves through the platform, which needs a shown window.
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QTest::mouseMove(&view, QPoint(1, 1));
-    QTest::mouseMove(&view, QPoint(2, 2));
-    QTest::mouseMove(&view, QPoint(3, 3));
+    for (QPoint point : {QPoint(1, 1), QPoint(2, 2), QPoint(3, 3)})
+        QTest::mouseMove(view.windowHandle(), point);
     EXPECT_EQ(moveReports, 1);
-    QTest::mouseMove(&view, QPoint(9, 3));
+    QTest::mouseMove(view.windowHandle(), QPoint(9, 3));
     EXPECT_EQ(moveReports, 2);
 }
 
