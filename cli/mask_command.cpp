@@ -4,31 +4,16 @@
 #include <CLI/CLI.hpp>
 
 #include "analysis/passability.h"
-#include "app/error.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
+#include "cli/room_position.h"
 #include "level/level.h"
 #include "level/png_image.h"
 
 namespace rw::cli {
 
 namespace {
-
-struct TRoomPosition {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-};
-
-TRoomPosition ParseRoomPosition(const std::string& text)
-{
-    const std::size_t comma = text.find(',');
-    const auto x = comma == std::string::npos ? std::nullopt : ParseInt32(Trim(std::string_view(text).substr(0, comma)));
-    const auto y = comma == std::string::npos ? std::nullopt : ParseInt32(Trim(std::string_view(text).substr(comma + 1)));
-    if (!x || !y)
-        throw TUsageError("--room takes X,Y, two whole numbers, not \"" + text + "\"");
-    return {*x, *y};
-}
 
 void WriteMask(TPWRoom& room, const std::string& file)
 {
@@ -55,13 +40,9 @@ std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& option
     mask->add_option("--room", args->Room, "Map position of the room, X,Y")->required();
     mask->add_option("-o,--output", args->Output, "PNG file to write, 600 x 240")->required();
     return {{mask, [args, &options] {
-                 const TRoomPosition position = ParseRoomPosition(args->Room);
+                 const TMapPosition position = ParseRoomPosition(args->Room);
                  const auto level = LoadLevel(args->Level, options);
-                 TPWRoom* room = level->RoomAt(position.X, position.Y);
-                 if (!room)
-                     throw TError("The level has no room at " + std::to_string(position.X) + "," +
-                                  std::to_string(position.Y));
-                 WriteMask(*room, args->Output);
+                 WriteMask(RoomAtPosition(*level, position), args->Output);
                  PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});
              }}};
 }
