@@ -45,6 +45,8 @@ TPWLevel::TPWLevel(TPWLog* log, std::string gameFolder) : Log(log), gameFolder_(
         Tilesets[number] = std::make_unique<TPWTileset>(static_cast<std::uint8_t>(number), log);
 }
 
+TPWLevel::~TPWLevel() { OnDestroy.Fire(*this); }
+
 void TPWLevel::SetFileName(const std::string& path)
 {
     fileName_ = path;

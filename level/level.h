@@ -35,6 +35,8 @@ public:
     using TProgress = std::function<void(TPWLevel& level, int step, int total, const std::string& text)>;
 
     explicit TPWLevel(TPWLog* log = nullptr, std::string gameFolder = {});
+    // Fires OnDestroy while the level and its rooms are still whole.
+    ~TPWLevel();
     TPWLevel(const TPWLevel&) = delete;
     TPWLevel& operator=(const TPWLevel&) = delete;
 
@@ -79,6 +81,8 @@ public:
     TProgress OnProgress;
     bool Modified = false;
     TMultiEvent<TPWLevel> OnChanged;
+    // Lets views that show the level forget it before it goes.
+    TMultiEvent<TPWLevel> OnDestroy;
 
 private:
     void SetFileName(const std::string& path);
