@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/color_ref.h"
 #include "level/png_image.h"
 #include "render/raster.h"
 #include "render/room_layout.h"
@@ -13,7 +14,7 @@ class TPWObjectCollection;
 
 // The layer buffers of the room picture hold colour references (red in the low byte, then green,
 // then blue) with the opacity in the top byte; the background buffer's top byte is unused.
-constexpr std::uint32_t ColorRef(TRgba pixel) { return pixel.R | pixel.G << 8 | pixel.B << 16; }
+constexpr TColorRef ColorRef(TRgba pixel) { return RgbColor(pixel.R, pixel.G, pixel.B); }
 constexpr std::uint32_t LayerValue(TRgba pixel) { return static_cast<std::uint32_t>(pixel.A) << 24 | ColorRef(pixel); }
 
 // The painters of one area of one buffer. Each writes only where the area's room shows, except

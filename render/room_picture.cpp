@@ -13,7 +13,7 @@ namespace {
 // Tile layer 3 lies over the background sprites and under the foreground ones; passability on top.
 constexpr int ComposeOrder[] = {0, 1, 2, 4, 5, 3, 6, 7, PassabilityLayer};
 
-constexpr std::uint32_t SurfaceColor(std::uint32_t colorRef)
+constexpr std::uint32_t SurfaceColor(TColorRef colorRef)
 {
     return (colorRef & 0xFF) << 16 | (colorRef & 0xFF00) | (colorRef >> 16 & 0xFF);
 }
@@ -82,6 +82,13 @@ void TRoomPicture::SetRoom(TPWRoom& room)
         level_ = &room.Level;
         gradientFailed_.reset();
     }
+    rebuildPending_ = true;
+}
+
+void TRoomPicture::ForgetRoom()
+{
+    room_ = nullptr;
+    level_ = nullptr;
     rebuildPending_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/color_ref.h"
 #include "render/raster.h"
 #include "render/room_layout.h"
 
@@ -39,8 +40,10 @@ public:
 
     TPWLevel* Level() const { return level_; }
     TPWRoom* Room() const { return room_; }
-    // Shows that room of its level; there is no going back to no room.
+    // Shows that room of its level.
     void SetRoom(TPWRoom& room);
+    // Back to no room, for when the level is going away.
+    void ForgetRoom();
     // The level, its rooms or their tilesets changed: every buffer is drawn again.
     void Invalidate() { rebuildPending_ = true; }
 
@@ -82,7 +85,7 @@ private:
     TRaster composite_{0, 0};
     std::array<bool, PictureLayerCount> layerVisible_{true, true, true, true, true, true, true, true, false};
     bool backgroundVisible_ = true;
-    std::uint32_t fillColor_ = 0x7F7F7F;
+    TColorRef fillColor_ = RgbColor(127, 127, 127);
     bool rebuildPending_ = false;
     bool composePending_ = false;
     // Gradients of this level whose file could not be read; they stay black instead of being
