@@ -48,7 +48,12 @@ TExpectedPixel Gradient(int gradient, int roomX, int roomY)
     };
 }
 
-TRect CellRect(int column, int row, int margin) { return {margin + column * 24, margin + row * 24, margin + column * 24 + 24, margin + row * 24 + 24}; }
+TRect CellRect(int column, int row, int margin)
+{
+    const int left = margin + column * 24;
+    const int top = margin + row * 24;
+    return {left, top, left + 24, top + 24};
+}
 
 class RoomPictureTest : public testing::Test {
 protected:
