@@ -3,42 +3,11 @@
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
+#include "render/raster.h"
 #include "views/qt_convert.h"
 
 namespace rw {
-
-namespace {
-
-constexpr std::int64_t MaxWalkedLength = 1 << 16;
-
-// The pixels of a one-pixel line from its start up to, not including, its end point.
-QPolygon ThinLinePixels(int x1, int y1, int x2, int y2)
-{
-    QPolygon pixels;
-    const std::int64_t dx = std::abs(std::int64_t{x2} - x1);
-    const std::int64_t dy = -std::abs(std::int64_t{y2} - y1);
-    const int stepX = x1 < x2 ? 1 : -1;
-    const int stepY = y1 < y2 ? 1 : -1;
-    std::int64_t error = dx + dy;
-    for (int x = x1, y = y1; x != x2 || y != y2;) {
-        pixels.append(QPoint(x, y));
-        const std::int64_t doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
-    return pixels;
-}
-
-}  // namespace
 
 void TVGLine::DrawShape(QPainter& canvas) const
 {
@@ -49,11 +18,15 @@ void TVGLine::DrawShape(QPainter& canvas) const
     canvas.setPen(pen);
     if (X1 == X2 && Y1 == Y2)
         return;
-    // Qt's own thin lines leave out whichever end lies further right or down, not the end point.
-    // Far longer lines than any view can show are left to Qt, which clips them cheaply.
-    const bool walkable = std::abs(std::int64_t{X2} - X1) <= MaxWalkedLength && std::abs(std::int64_t{Y2} - Y1) <= MaxWalkedLength;
-    if (Width <= 1 && walkable) {
-        canvas.drawPoints(ThinLinePixels(X1, Y1, X2, Y2));
+    // Qt's own thin lines leave out whichever end lies further right or down, not the end point,
+    // so thin lines light the same pixels as the room picture's lines.
+    if (Width <= 1) {
+        const QRect visible =
+            canvas.transform().inverted().mapRect(QRect(0, 0, canvas.device()->width(), canvas.device()->height()));
+        QPolygon pixels;
+        for (const auto& [x, y] : LinePixels(X1, Y1, X2, Y2, {visible.left(), visible.top(), visible.right() + 1, visible.bottom() + 1}))
+            pixels.append(QPoint(x, y));
+        canvas.drawPoints(pixels);
         return;
     }
     // A wide flat-capped stroke covers the pixel centres from its start up to its end; moving it
