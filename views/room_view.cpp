@@ -10,7 +10,7 @@
 
 namespace rw {
 
-TPWRoomView::TPWRoomView(TPWObjectCollection& objects, QWidget* parent) : QWidget(parent), picture_(objects)
+TPWRoomView::TPWRoomView(TPWObjectCollection& objects, QWidget* parent) : TReportingView(parent), picture_(objects)
 {
     // The owner follows the pointer from cell to cell, button held or not.
     setMouseTracking(true);
@@ -167,33 +167,5 @@ void TPWRoomView::Paint()
     }
     QPainter(this).drawImage(0, 0, image);
 }
-
-void TPWRoomView::enterEvent(QEnterEvent*)
-{
-    GuardEvent([this] {
-        if (OnMouseEnter)
-            OnMouseEnter(*this);
-    });
-}
-
-void TPWRoomView::leaveEvent(QEvent*)
-{
-    GuardEvent([this] {
-        if (OnMouseLeave)
-            OnMouseLeave(*this);
-    });
-}
-
-void TPWRoomView::Report(const TMouseHandler& handler, const QMouseEvent& event)
-{
-    GuardEvent([&] {
-        if (handler)
-            handler(*this, MouseInfoOf(event));
-    });
-}
-
-void TPWRoomView::mousePressEvent(QMouseEvent* event) { Report(OnMouseDown, *event); }
-void TPWRoomView::mouseMoveEvent(QMouseEvent* event) { Report(OnMouseMove, *event); }
-void TPWRoomView::mouseReleaseEvent(QMouseEvent* event) { Report(OnMouseUp, *event); }
 
 }  // namespace rw

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "render/room_picture.h"
-#include "views/mouse_info.h"
+#include "views/reporting_view.h"
 
 namespace rw {
 
@@ -20,7 +20,7 @@ class TVGObject;
 // The picture is the core's room picture, so switching layers only recombines its buffers.
 // The view follows the level of its room: every announced change redraws the room, and when
 // the level goes away the view shows no room.
-class TPWRoomView : public QWidget {
+class TPWRoomView : public TReportingView {
 public:
     // Object pictures come from `objects`, which must outlive the view.
     explicit TPWRoomView(TPWObjectCollection& objects, QWidget* parent = nullptr);
@@ -51,24 +51,12 @@ public:
     bool PixelToCell(QPoint point, QPoint& cell, QPoint& offset, TPWRoom*& room) const;
     bool CellToPixel(QPoint cell, QPoint offset, QPoint& point) const;
 
-    TNotifyHandler OnMouseEnter;
-    TNotifyHandler OnMouseLeave;
-    TMouseHandler OnMouseDown;
-    TMouseHandler OnMouseMove;
-    TMouseHandler OnMouseUp;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Paint();
     void Layout();
-    void Report(const TMouseHandler& handler, const QMouseEvent& event);
     void Follow(TPWLevel* level);
     void LevelChanged(TPWLevel& level);
     void LevelDestroyed(TPWLevel& level);

@@ -20,7 +20,7 @@ constexpr int CheckerSquare = 6;
 }  // namespace
 
 TPWTilesetView::TPWTilesetView(QWidget* parent)
-    : QWidget(parent),
+    : TReportingView(parent),
       background_(ViewWidth, ViewHeight, QImage::Format_RGB32),
       composed_(ViewWidth, ViewHeight, QImage::Format_RGB32)
 {
@@ -137,33 +137,5 @@ void TPWTilesetView::Paint()
     for (const TVGObject* shape : shapes_)
         shape->Draw(painter);
 }
-
-void TPWTilesetView::enterEvent(QEnterEvent*)
-{
-    GuardEvent([this] {
-        if (OnMouseEnter)
-            OnMouseEnter(*this);
-    });
-}
-
-void TPWTilesetView::leaveEvent(QEvent*)
-{
-    GuardEvent([this] {
-        if (OnMouseLeave)
-            OnMouseLeave(*this);
-    });
-}
-
-void TPWTilesetView::Report(const TMouseHandler& handler, const QMouseEvent& event)
-{
-    GuardEvent([&] {
-        if (handler)
-            handler(*this, MouseInfoOf(event));
-    });
-}
-
-void TPWTilesetView::mousePressEvent(QMouseEvent* event) { Report(OnMouseDown, *event); }
-void TPWTilesetView::mouseMoveEvent(QMouseEvent* event) { Report(OnMouseMove, *event); }
-void TPWTilesetView::mouseReleaseEvent(QMouseEvent* event) { Report(OnMouseUp, *event); }
 
 }  // namespace rw

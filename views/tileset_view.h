@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/color_ref.h"
-#include "views/mouse_info.h"
+#include "views/reporting_view.h"
 
 namespace rw {
 
@@ -16,7 +16,7 @@ class TVGObject;
 // One tileset picture at its natural size over a checkerboard that shows its transparent parts,
 // with overlay shapes on top. It only draws; the owner reads its mouse events to pick tiles.
 // The holder shown must outlive its showing (SetTileset(nullptr) lets go of it).
-class TPWTilesetView : public QWidget {
+class TPWTilesetView : public TReportingView {
 public:
     static constexpr int ViewWidth = 384;
     static constexpr int ViewHeight = 192;
@@ -37,25 +37,13 @@ public:
     void SetBgColor1(TColorRef color);
     void SetBgColor2(TColorRef color);
 
-    TNotifyHandler OnMouseEnter;
-    TNotifyHandler OnMouseLeave;
-    TMouseHandler OnMouseDown;
-    TMouseHandler OnMouseMove;
-    TMouseHandler OnMouseUp;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Paint();
     void BuildCheckerboard();
     void Recompose(const TPngImage& image);
-    void Report(const TMouseHandler& handler, const QMouseEvent& event);
     void ShapeChanged(TVGObject& shape);
     void ShapeDestroyed(TVGObject& shape);
 
