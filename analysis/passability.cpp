@@ -56,18 +56,24 @@ constexpr TObjectRule ObjectRules[] = {
     {16, {16}, LowerRight, Whole},
 };
 
-// Every (bank, object) pair's rule, looked up once per cell rather than searched.
+// Banks above this have no rules.
+constexpr int LastRuleBank = 16;
+
+// Every (bank, object) pair's rule, looked up in a small table once per cell rather than searched.
 const TObjectRule* RuleFor(std::uint8_t bank, std::uint8_t object)
 {
     static const auto table = [] {
-        std::array<const TObjectRule*, 256 * 256> rules{};
-        for (const TObjectRule& rule : ObjectRules)
-            for (const std::uint8_t listed : rule.objects)
+        std::array<std::array<std::uint8_t, 256>, LastRuleBank + 1> numbers{};  // rule index + 1, 0 for none
+        for (std::size_t rule = 0; rule < std::size(ObjectRules); ++rule)
+            for (const std::uint8_t listed : ObjectRules[rule].objects)
                 if (listed != 0)
-                    rules[rule.bank * 256 + listed] = &rule;
-        return rules;
+                    numbers[ObjectRules[rule].bank][listed] = static_cast<std::uint8_t>(rule + 1);
+        return numbers;
     }();
-    return table[bank * 256 + object];
+    if (bank > LastRuleBank)
+        return nullptr;
+    const std::uint8_t number = table[bank][object];
+    return number == 0 ? nullptr : &ObjectRules[number - 1];
 }
 
 bool Covers(const TCellArea& area, int x, int y) { return x >= area.x0 && x <= area.x1 && y >= area.y0 && y <= area.y1; }
@@ -98,30 +104,64 @@ void Apply(TRuleKind kind, int x, int y, std::uint8_t& pixel)
     }
 }
 
-// Read through the tileset numbers of the record rather than the room's holder references, so
-// that a mask never lags behind a tileset change.
-const TPngImage* TilesetImage(const TPWRoom& room, TRoomParam tileset)
-{
-    return room.Level.Tilesets[room.Param(tileset)]->Image.get();
-}
+// The alpha planes of a room's two tilesets, indexed by bit 7 of a tile byte, read straight
+// from the pixels. Read through the tileset numbers of the record rather than the room's holder
+// references, so that a mask never lags behind a tileset change. Pixels an image lacks, and
+// every pixel of an image without alpha, count as passable.
+class TTileAlpha {
+public:
+    explicit TTileAlpha(const TPWRoom& room) : sheets_{Sheet(room, TilesetA), Sheet(room, TilesetB)} {}
 
-// The two tilesets of a room, indexed by bit 7 of a tile byte.
-using TTilesetPair = std::array<const TPngImage*, 2>;
+    // The alpha of pixel (x, y) of the tile's cell.
+    std::uint8_t At(std::uint8_t tile, int x, int y) const
+    {
+        const TSheet& sheet = sheets_[tile >> 7];
+        const int column = Left(tile) + x;
+        const int row = Top(tile) + y;
+        if (!sheet.pixels || column >= sheet.width || row >= sheet.height)
+            return MaskPassable;
+        return sheet.pixels[(static_cast<std::size_t>(row) * sheet.width + column) * 4 + 3];
+    }
 
-TTilesetPair TilesetsOf(const TPWRoom& room) { return {TilesetImage(room, TilesetA), TilesetImage(room, TilesetB)}; }
+    // Writes column x of the tile's cell, 24 pixels from the top, to `out`.
+    void Column(std::uint8_t tile, int x, std::uint8_t* out) const { Line(tile, x, 0, 0, 1, out); }
+    // Writes row y of the tile's cell, 24 pixels from the left, to `out`.
+    void Row(std::uint8_t tile, int y, std::uint8_t* out) const { Line(tile, 0, y, 1, 0, out); }
 
-// The alpha of one pixel of a collision tile; pixels the image lacks, or an image without
-// alpha, count as passable.
-std::uint8_t TileAlpha(const TTilesetPair& tilesets, std::uint8_t tile, int x, int y)
-{
-    const TPngImage* image = tilesets[tile >> 7];
-    if (!image)
-        return MaskPassable;
-    const int index = tile & 0x7F;
-    const TConstAlphaRow alpha = image->AlphaRow(index / TilesetColumns * CellSize + y);
-    const int column = index % TilesetColumns * CellSize + x;
-    return column < alpha.Size() ? alpha[column] : std::uint8_t{MaskPassable};
-}
+private:
+    struct TSheet {
+        const std::uint8_t* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    static TSheet Sheet(const TPWRoom& room, TRoomParam tileset)
+    {
+        const TPngImage* image = room.Level.Tilesets[room.Param(tileset)]->Image.get();
+        if (!image || !image->HasAlpha() || image->Empty())
+            return {};
+        return {image->Pixels().data(), image->Width(), image->Height()};
+    }
+    // 24 pixels from (x, y) of the tile's cell on, in steps of (dx, dy).
+    void Line(std::uint8_t tile, int x, int y, int dx, int dy, std::uint8_t* out) const
+    {
+        const TSheet& sheet = sheets_[tile >> 7];
+        if (!sheet.pixels || Left(tile) + CellSize > sheet.width || Top(tile) + CellSize > sheet.height) {
+            for (int i = 0; i < CellSize; ++i)
+                out[i] = At(tile, x + i * dx, y + i * dy);
+            return;
+        }
+        const std::size_t stride = static_cast<std::size_t>(sheet.width) * 4;
+        const std::size_t step = dy * stride + dx * 4;
+        const std::uint8_t* alpha = sheet.pixels + (Top(tile) + y) * stride + (Left(tile) + x) * 4 + 3;
+        for (int i = 0; i < CellSize; ++i)
+            out[i] = alpha[i * step];
+    }
+    static int Left(std::uint8_t tile) { return (tile & 0x7F) % TilesetColumns * CellSize; }
+    static int Top(std::uint8_t tile) { return (tile & 0x7F) / TilesetColumns * CellSize; }
+
+    std::array<TSheet, 2> sheets_;
+};
 
 constexpr int CollisionLayer = 3;
 
@@ -129,48 +169,55 @@ constexpr int CollisionLayer = 3;
 
 TPassabilityMask::TPassabilityMask(const TPWRoom& room) : bytes_(static_cast<std::size_t>(RoomWidth) * ColumnStride)
 {
-    const TTilesetPair tilesets = TilesetsOf(room);
+    const TTileAlpha alpha(room);
     for (int cell = 0; cell < RoomCells; ++cell) {
         const std::uint8_t tile = room.Data[TileOffset(CollisionLayer, cell)];
         const int left = cell % RoomColumns * CellSize;
         const int top = cell / RoomColumns * CellSize;
-        for (int y = 0; y < CellSize; ++y)
-            for (int x = 0; x < CellSize; ++x)
-                Pixel(left + x, top + y) = TileAlpha(tilesets, tile, x, y);
+        for (int x = 0; x < CellSize; ++x)
+            alpha.Column(tile, x, &Pixel(left + x, top));
     }
     for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
         for (int cell = 0; cell < RoomCells; ++cell)
             if (const TObjectRule* rule = RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)])) {
                 const int left = cell % RoomColumns * CellSize;
                 const int top = cell / RoomColumns * CellSize;
-                for (int y = rule->area.y0; y <= rule->area.y1; ++y)
-                    for (int x = rule->area.x0; x <= rule->area.x1; ++x)
+                for (int x = rule->area.x0; x <= rule->area.x1; ++x)
+                    for (int y = rule->area.y0; y <= rule->area.y1; ++y)
                         Apply(rule->kind, x, y, Pixel(left + x, top + y));
             }
 }
 
-std::vector<std::uint8_t> TPassabilityMask::EdgeLine(const TPWRoom& room, TEdge edge)
+void TPassabilityMask::EdgeLine(const TPWRoom& room, TEdge edge, std::vector<std::uint8_t>& line)
 {
     const bool vertical = edge == EdgeLeft || edge == EdgeRight;
     const int length = vertical ? RoomHeight : RoomWidth;
     const int fixed = edge == EdgeRight ? RoomWidth - 1 : edge == EdgeDown ? RoomHeight - 1 : 0;
-    const TTilesetPair tilesets = TilesetsOf(room);
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(length));
-    for (int p = 0; p < length; ++p) {
-        const int x = vertical ? fixed : p;
-        const int y = vertical ? p : fixed;
-        const int cell = y / CellSize * RoomColumns + x / CellSize;
-        const int xInCell = x % CellSize;
-        const int yInCell = y % CellSize;
-        std::uint8_t value = TileAlpha(tilesets, room.Data[TileOffset(CollisionLayer, cell)], xInCell, yInCell);
+    const int fixedInCell = fixed % CellSize;
+    const TTileAlpha alpha(room);
+    line.resize(static_cast<std::size_t>(length));
+    // A cell at a time: its 24 pixels along the edge, from its tile and then its objects.
+    for (int start = 0; start < length; start += CellSize) {
+        const int cell = vertical ? start / CellSize * RoomColumns + fixed / CellSize
+                                  : fixed / CellSize * RoomColumns + start / CellSize;
+        std::uint8_t* out = line.data() + start;
+        const std::uint8_t tile = room.Data[TileOffset(CollisionLayer, cell)];
+        if (vertical)
+            alpha.Column(tile, fixedInCell, out);
+        else
+            alpha.Row(tile, fixedInCell, out);
         for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
             const TObjectRule* rule = RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]);
-            if (rule && Covers(rule->area, xInCell, yInCell))
-                Apply(rule->kind, xInCell, yInCell, value);
+            if (!rule)
+                continue;
+            for (int p = 0; p < CellSize; ++p) {
+                const int x = vertical ? fixedInCell : p;
+                const int y = vertical ? p : fixedInCell;
+                if (Covers(rule->area, x, y))
+                    Apply(rule->kind, x, y, out[p]);
+            }
         }
-        line[static_cast<std::size_t>(p)] = value;
     }
-    return line;
 }
 
 }  // namespace rw

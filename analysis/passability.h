@@ -30,16 +30,16 @@ public:
         return bytes_[Offset(x, y)];
     }
 
-    // The mask values along one edge of a room, from its start to its end, computed without
-    // building the whole mask: all that the wall-swim check needs.
-    static std::vector<std::uint8_t> EdgeLine(const TPWRoom& room, TEdge edge);
+    // The mask values along one edge of a room, from its start to its end (240 for the left and
+    // right edges, 600 for the others), computed into `line` without building the whole mask:
+    // all that the wall-swim check needs.
+    static void EdgeLine(const TPWRoom& room, TEdge edge, std::vector<std::uint8_t>& line);
 
 private:
     // Column-major: 250 bytes a pixel column, of which the first 240 are its rows.
     static constexpr int ColumnStride = 250;
     static std::size_t Offset(int x, int y) { return static_cast<std::size_t>(x) * ColumnStride + y; }
     std::uint8_t& Pixel(int x, int y) { return bytes_[Offset(x, y)]; }
-
 
     std::vector<std::uint8_t> bytes_;
 };

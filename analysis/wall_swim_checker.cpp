@@ -8,7 +8,6 @@ namespace rw {
 
 namespace {
 
-constexpr int PassedRoomsKept = 20;
 // Shorter runs of open pixels are too narrow to swim through.
 constexpr int ShortestRun = 4;
 
@@ -33,32 +32,24 @@ void TWallSwimChecker::Check(TPWLevel& level)
             if (tileset)
                 tileset->PrepareTransparency();
     const int total = static_cast<int>(rooms.size());
+    std::vector<std::uint8_t> here;
+    std::vector<std::uint8_t> there;
     for (int i = 0; i < total; ++i) {
         TPWRoom& room = *rooms[static_cast<std::size_t>(i)];
         if (log_)
             log_->Add(LogInfo, "Processing room [" + std::to_string(room.X()) + ", " + std::to_string(room.Y()) + "]");
         if (OnProgress)
             OnProgress(*this, i, total, "Searching for possible wallswims");
+        // Lines are made afresh for each pair: that costs less than keeping them.
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
             const TPWRoom* neighbor = room.Neighbor[edge];
             if (!neighbor)
                 continue;
-            // Copied: looking up the neighbour's lines may rehash the cache.
-            const std::vector<std::uint8_t> here = EdgeLinesOf(room)[edge];
-            ScanEdge(room, edge, here, EdgeLinesOf(*neighbor)[Opposite(edge)]);
+            TPassabilityMask::EdgeLine(room, edge, here);
+            TPassabilityMask::EdgeLine(*neighbor, Opposite(edge), there);
+            ScanEdge(room, edge, here, there);
         }
-        if (i >= PassedRoomsKept)
-            edgeLines_.erase(rooms[static_cast<std::size_t>(i - PassedRoomsKept)].get());
     }
-}
-
-const TWallSwimChecker::TEdgeLines& TWallSwimChecker::EdgeLinesOf(const TPWRoom& room)
-{
-    auto [entry, added] = edgeLines_.try_emplace(&room);
-    if (added)
-        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
-            entry->second[edge] = TPassabilityMask::EdgeLine(room, edge);
-    return entry->second;
 }
 
 void TWallSwimChecker::ScanEdge(TPWRoom& room, TEdge edge, const std::vector<std::uint8_t>& here,

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "level/links.h"
@@ -46,17 +44,11 @@ public:
     TProgress OnProgress;
 
 private:
-    using TEdgeLines = std::array<std::vector<std::uint8_t>, EdgeCount>;
-
-    // Only the edge lines of each room are built, and dropped again once the run has moved 20
-    // rooms past it, so memory stays small on large levels.
-    const TEdgeLines& EdgeLinesOf(const TPWRoom& room);
     void ScanEdge(TPWRoom& room, TEdge edge, const std::vector<std::uint8_t>& here,
                   const std::vector<std::uint8_t>& there);
 
     TPWLog* log_;
     std::vector<TWallSwim> findings_;
-    std::unordered_map<const TPWRoom*, TEdgeLines> edgeLines_;
 };
 
 }  // namespace rw

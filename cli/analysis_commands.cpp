@@ -5,7 +5,7 @@
 #include "analysis/powerup_list.h"
 #include "analysis/wall_swim_checker.h"
 #include "cli/commands.h"
-#include "cli/json_text.h"
+#include "cli/json_records.h"
 #include "cli/level_loading.h"
 #include "level/level.h"
 
@@ -21,11 +21,18 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
     commands.push_back({powerups, [level, &options] {
                             TPowerupList list;
                             list.Scan(*LoadLevel(*level, options));
-                            TJson array = TJson::array();
-                            for (const TPowerup& p : list.Entries())
-                                array.push_back(TJson{{"Kind", p.Kind}, {"Name", PowerupName(p.Kind)}, {"RoomX", p.RoomX},
-                                                      {"RoomY", p.RoomY}, {"Layer", p.Layer}, {"X", p.X}, {"Y", p.Y}});
-                            PrintJson(array);
+                            TJsonRecordPrinter printer;
+                            for (const TPowerup& p : list.Entries()) {
+                                printer.Record();
+                                printer.Field("Kind", p.Kind);
+                                printer.Field("Name", PowerupName(p.Kind));
+                                printer.Field("RoomX", p.RoomX);
+                                printer.Field("RoomY", p.RoomY);
+                                printer.Field("Layer", p.Layer);
+                                printer.Field("X", p.X);
+                                printer.Field("Y", p.Y);
+                            }
+                            printer.Finish();
                         }});
 
     CLI::App* wallswims = app.add_subcommand("wallswims", "Possible wall swims along the rooms' edges");
@@ -33,11 +40,17 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
     commands.push_back({wallswims, [level, &options] {
                             TWallSwimChecker checker(options.Log);
                             checker.Check(*LoadLevel(*level, options));
-                            TJson array = TJson::array();
-                            for (const TWallSwim& f : checker.Findings())
-                                array.push_back(TJson{{"RoomX", f.RoomX}, {"RoomY", f.RoomY}, {"X1", f.X1}, {"Y1", f.Y1},
-                                                      {"X2", f.X2}, {"Y2", f.Y2}});
-                            PrintJson(array);
+                            TJsonRecordPrinter printer;
+                            for (const TWallSwim& f : checker.Findings()) {
+                                printer.Record();
+                                printer.Field("RoomX", f.RoomX);
+                                printer.Field("RoomY", f.RoomY);
+                                printer.Field("X1", f.X1);
+                                printer.Field("Y1", f.Y1);
+                                printer.Field("X2", f.X2);
+                                printer.Field("Y2", f.Y2);
+                            }
+                            printer.Finish();
                         }});
     return commands;
 }

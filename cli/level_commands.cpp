@@ -82,7 +82,7 @@ std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& opti
 
     CLI::App* shifts = app.add_subcommand("shifts", "The level's shifts with their targets, in list order");
     shifts->add_option("LEVEL", args->Level, "Level folder or its map file")->required();
-    commands.push_back({shifts, [args, &options] { PrintJson(ShiftListJson(LoadLevel(args->Level, options)->Shifts)); }});
+    commands.push_back({shifts, [args, &options] { PrintShiftList(LoadLevel(args->Level, options)->Shifts); }});
 
     CLI::App* resave = app.add_subcommand("resave", "Load the level and save it to OUTDIR");
     resave->add_option("LEVEL", args->Level, "Level folder or its map file")->required();

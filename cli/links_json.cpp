@@ -1,5 +1,7 @@
 #include "cli/links_json.h"
 
+#include "cli/json_records.h"
+
 namespace rw::cli {
 
 namespace {
@@ -26,22 +28,22 @@ TJson WarpsJson(const TPWRoom& room)
     return warps;
 }
 
-TJson ShiftListJson(const TPWShiftList& shifts)
+void PrintShiftList(const TPWShiftList& shifts)
 {
-    TJson array = TJson::array();
-    for (const TPWShift& shift : shifts)
-        array.push_back({
-            {"FromRoomX", shift.FromRoomX},
-            {"FromRoomY", shift.FromRoomY},
-            {"FromX", shift.FromX},
-            {"FromY", shift.FromY},
-            {"ToRoomX", shift.ToRoomX},
-            {"ToRoomY", shift.ToRoomY},
-            {"ToX", shift.ToX},
-            {"ToY", shift.ToY},
-            {"Index", std::string(1, shift.Index)},
-        });
-    return array;
+    TJsonRecordPrinter printer;
+    for (const TPWShift& shift : shifts) {
+        printer.Record();
+        printer.Field("FromRoomX", shift.FromRoomX);
+        printer.Field("FromRoomY", shift.FromRoomY);
+        printer.Field("FromX", shift.FromX);
+        printer.Field("FromY", shift.FromY);
+        printer.Field("ToRoomX", shift.ToRoomX);
+        printer.Field("ToRoomY", shift.ToRoomY);
+        printer.Field("ToX", shift.ToX);
+        printer.Field("ToY", shift.ToY);
+        printer.Field("Index", std::string(1, shift.Index));
+    }
+    printer.Finish();
 }
 
 }  // namespace rw::cli

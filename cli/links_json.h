@@ -10,7 +10,7 @@ namespace rw::cli {
 TJson NeighborsJson(const TPWRoom& room);
 // {"left": {"hasWarp", "x", "y"}, ...} in the same edge order.
 TJson WarpsJson(const TPWRoom& room);
-// The shifts in list order, with their letter as a one-letter string.
-TJson ShiftListJson(const TPWShiftList& shifts);
+// Prints the shifts in list order, with their letter as a one-letter string.
+void PrintShiftList(const TPWShiftList& shifts);
 
 }  // namespace rw::cli

@@ -1,9 +1,27 @@
 #include "level/room.h"
 
+#include <cstring>
+
 #include "analysis/passability.h"
+#include "app/block_pool.h"
 #include "level/level.h"
 
 namespace rw {
+
+namespace {
+
+// Never destroyed, so that rooms freed late in the program's exit still find it.
+TBlockPool& RoomPool()
+{
+    static TBlockPool* const pool = new TBlockPool(sizeof(TPWRoom));
+    return *pool;
+}
+
+}  // namespace
+
+void* TPWRoom::operator new(std::size_t) { return RoomPool().Allocate(); }
+
+void TPWRoom::operator delete(void* room) noexcept { RoomPool().Free(room); }
 
 TPWRoom::TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
     : Level(level), Data(data), x_(x), y_(y)
@@ -21,10 +39,17 @@ std::optional<TStringList> TPWRoom::ScriptLinesCopy() const
 
 bool TPWRoom::ContainsObject(std::uint8_t bank, std::uint8_t object) const
 {
-    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
-        for (int cell = 0; cell < RoomCells; ++cell)
-            if (Data[ObjectOffset(layer, cell)] == object && Data[BankOffset(layer, cell)] == bank)
+    // memchr finds candidates far faster than a loop over the cells; most rooms have none.
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+        const std::uint8_t* objects = &Data[ObjectOffset(layer, 0)];
+        const std::uint8_t* banks = &Data[BankOffset(layer, 0)];
+        for (const void* found = std::memchr(objects, object, RoomCells); found;) {
+            const auto cell = static_cast<const std::uint8_t*>(found) - objects;
+            if (banks[cell] == bank)
                 return true;
+            found = std::memchr(objects + cell + 1, object, static_cast<std::size_t>(RoomCells - cell - 1));
+        }
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,12 +45,15 @@ constexpr int BankOffset(int layer, int cell) { return ObjectOffset(layer, cell)
 
 // One room of a level: its map position, its record exactly as stored, and its script lines.
 // Its position never changes, so the level can index rooms by it.
-class TPWRoom {
+class TPWRoom final {
 public:
     TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data);
     ~TPWRoom();
     TPWRoom(const TPWRoom&) = delete;
     TPWRoom& operator=(const TPWRoom&) = delete;
+    // Rooms come from a pool of large chunks: a level holds thousands of them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* room) noexcept;
 
     std::int32_t X() const { return x_; }
     std::int32_t Y() const { return y_; }

@@ -9,12 +9,24 @@ namespace rw {
 
 namespace {
 
+// Whether any of a layer's object numbers is a shift object's, whatever its bank: a quick test
+// that lets the scan pass over most layers of most rooms.
+bool HasShiftObjectNumber(const std::uint8_t* objects)
+{
+    unsigned count = 0;  // a count, not a flag, so that the compiler vectorises the loop
+    for (int cell = 0; cell < RoomCells; ++cell)
+        count += static_cast<std::uint8_t>(objects[cell] - ShiftObjectA) <= ShiftObjectC - ShiftObjectA;
+    return count != 0;
+}
+
 // Appends an entry for every shift object of the room that its keys define.
 void AddRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items)
 {
     // Read each letter's keys once, when its first object turns up.
     std::array<std::optional<TShiftKeys>, 3> keysByLetter;
     for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+        if (!HasShiftObjectNumber(&room.Data[ObjectOffset(layer, 0)]))
+            continue;
         for (int row = 0; row < RoomRows; ++row) {
             for (int column = 0; column < RoomColumns; ++column) {
                 const int cell = row * RoomColumns + column;

@@ -364,7 +364,8 @@ TEST_F(PassabilityTest, EdgeLinesEqualTheEdgesOfTheWholeMask)
         }
         const TPassabilityMask& mask = RebuiltMask();
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
-            const std::vector<std::uint8_t> line = TPassabilityMask::EdgeLine(*room, edge);
+            std::vector<std::uint8_t> line{1, 2, 3};  // what was in it before does not count
+            TPassabilityMask::EdgeLine(*room, edge, line);
             std::vector<std::uint8_t> expected;
             if (edge == EdgeLeft || edge == EdgeRight)
                 for (int y = 0; y < RoomHeight; ++y)

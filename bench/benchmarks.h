@@ -1,0 +1,25 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+namespace rw::bench {
+
+// Every benchmark takes the number of rooms of its generated level as its argument.
+
+// Floor cases: zlib alone on the map's bytes.
+void ZlibInflateMap(benchmark::State& state);
+void ZlibDeflateMap(benchmark::State& state);
+
+// The level's files.
+void LoadFromFile(benchmark::State& state);
+void SaveToFile(benchmark::State& state);
+
+// Whole-level lookups and checks on a loaded level.
+void RoomAt(benchmark::State& state);
+void BuildPassabilityMask(benchmark::State& state);
+void WallSwimCheck(benchmark::State& state);
+void ShiftListRebuild(benchmark::State& state);
+void DuplicatorIsFree(benchmark::State& state);
+void SelectAllRooms(benchmark::State& state);
+
+}  // namespace rw::bench
