@@ -39,19 +39,19 @@ std::vector<TPWRoom*> TRoomDuplicator::Sources() const
 
 std::pair<std::int32_t, std::int32_t> TRoomDuplicator::DefaultOffset() const
 {
-    const auto& rooms = Level.Rooms();
-    if (rooms.empty())
+    const auto& positions = Level.RoomPositions();
+    if (positions.empty())
         return {0, 0};
-    const auto [low, high] = std::minmax_element(rooms.begin(), rooms.end(),
-                                                 [](const auto& a, const auto& b) { return a->Y() < b->Y(); });
-    const std::int64_t rows = std::int64_t{(*high)->Y()} - (*low)->Y() + 1;
+    const auto [low, high] = std::minmax_element(positions.begin(), positions.end(),
+                                                 [](const auto& a, const auto& b) { return a.Y < b.Y; });
+    const std::int64_t rows = std::int64_t{high->Y} - low->Y + 1;
     return {0, static_cast<std::int32_t>(std::min<std::int64_t>(rows, std::numeric_limits<std::int32_t>::max()))};
 }
 
 bool TRoomDuplicator::IsFree(std::int32_t dx, std::int32_t dy) const
 {
-    for (const TPWRoom* source : Sources()) {
-        const auto target = OffsetPosition(source->X(), source->Y(), dx, dy);
+    for (const TMapPosition& source : SelectionOnly ? Selection.Positions() : Level.RoomPositions()) {
+        const auto target = OffsetPosition(source.X, source.Y, dx, dy);
         if (target && Level.RoomAt(target->X, target->Y))
             return false;
     }

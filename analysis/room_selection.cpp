@@ -12,15 +12,17 @@ void TRoomSelection::SelectRange(const TPWLevel& level, std::int32_t x1, std::in
 {
     const auto [minX, maxX] = std::minmax(x1, x2);
     const auto [minY, maxY] = std::minmax(y1, y2);
-    for (const auto& room : level.Rooms())
-        if (room->X() >= minX && room->X() <= maxX && room->Y() >= minY && room->Y() <= maxY)
-            Add(*room);
+    const auto& positions = level.RoomPositions();
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        if (positions[i].X >= minX && positions[i].X <= maxX && positions[i].Y >= minY && positions[i].Y <= maxY)
+            Add(*level.Rooms()[i]);
 }
 
 void TRoomSelection::Add(TPWRoom& room)
 {
     if (members_.insert(&room).second) {
         rooms_.push_back(&room);
+        roomPositions_.push_back({room.X(), room.Y()});
         positions_.insert(PositionKey(room.X(), room.Y()));
     }
 }
@@ -33,6 +35,7 @@ bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
 void TRoomSelection::Clear()
 {
     rooms_.clear();
+    roomPositions_.clear();
     members_.clear();
     positions_.clear();
 }

@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "level/map_position.h"
+
 namespace rw {
 
 class TPWLevel;
@@ -23,9 +25,12 @@ public:
     bool ContainsPosition(std::int32_t x, std::int32_t y) const;
     bool Empty() const { return rooms_.empty(); }
     const std::vector<TPWRoom*>& Rooms() const { return rooms_; }
+    // The positions of Rooms(), index for index.
+    const std::vector<TMapPosition>& Positions() const { return roomPositions_; }
 
 private:
     std::vector<TPWRoom*> rooms_;
+    std::vector<TMapPosition> roomPositions_;
     std::unordered_set<const TPWRoom*> members_;
     std::unordered_set<std::uint64_t> positions_;
 };

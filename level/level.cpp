@@ -128,15 +128,15 @@ void TPWLevel::SaveToFile(const std::string& path)
 
 TPWRoom* TPWLevel::RoomAt(std::int32_t x, std::int32_t y) const
 {
-    const auto found = roomIndex_.find(PositionKey(x, y));
-    return found == roomIndex_.end() ? nullptr : found->second;
+    return roomIndex_.Find(x, y);
 }
 
 TPWRoom& TPWLevel::AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data)
 {
     rooms_.push_back(std::make_unique<TPWRoom>(*this, x, y, data));
     TPWRoom& room = *rooms_.back();
-    roomIndex_.emplace(PositionKey(x, y), &room);
+    positions_.push_back({x, y});
+    roomIndex_.Add(x, y, &room);
     return room;
 }
 

@@ -6,14 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/files.h"
 #include "app/multi_event.h"
 #include "app/text.h"
+#include "level/map_position.h"
 #include "level/png_image.h"
 #include "level/room.h"
+#include "level/room_index.h"
 #include "level/shift_list.h"
 #include "level/tileset.h"
 
@@ -51,6 +52,9 @@ public:
     // Appends a room without checking for one at the same place or announcing a change.
     TPWRoom& AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data);
     const std::vector<std::unique_ptr<TPWRoom>>& Rooms() const { return rooms_; }
+    // The positions of Rooms(), index for index, kept apart from the rooms so that scans over
+    // every position of a large level stay in the cache.
+    const std::vector<TMapPosition>& RoomPositions() const { return positions_; }
 
     void MarkChanged();
 
@@ -108,7 +112,8 @@ private:
     std::string folder_;
     const std::string gameFolder_;
     std::vector<std::unique_ptr<TPWRoom>> rooms_;
-    std::unordered_map<std::uint64_t, TPWRoom*> roomIndex_;
+    std::vector<TMapPosition> positions_;
+    TRoomIndex roomIndex_;
 };
 
 }  // namespace rw

@@ -164,18 +164,31 @@ TPendingFile TPWLevel::SaveTiles()
         fail("Cannot open level tile file \"" + fileName_ + "\"!");
     }
     gzbuffer(gz, GzBufferSize);
-    std::string record;
+    // Records go to the compressor a large batch at a time: gzwrite takes a batch at least as
+    // large as its buffer without copying it again.
+    std::string batch;
+    batch.reserve(GzBufferSize + RoomDataSize + 64);
     std::string failure;
-    for (const auto& room : rooms_) {
-        record = "x" + std::to_string(room->X()) + "y" + std::to_string(room->Y());
-        record += '\0';
-        record.append(reinterpret_cast<const char*>(SizeField), sizeof SizeField);
-        record.append(reinterpret_cast<const char*>(room->Data.data()), RoomDataSize);
-        if (gzwrite(gz, record.data(), static_cast<unsigned>(record.size())) != static_cast<int>(record.size())) {
+    const auto flush = [&] {
+        if (failure.empty() && !batch.empty() &&
+            gzwrite(gz, batch.data(), static_cast<unsigned>(batch.size())) != static_cast<int>(batch.size()))
             failure = GzErrorText(gz);
+        batch.clear();
+    };
+    for (const auto& room : rooms_) {
+        batch += 'x';
+        batch += std::to_string(room->X());
+        batch += 'y';
+        batch += std::to_string(room->Y());
+        batch += '\0';
+        batch.append(reinterpret_cast<const char*>(SizeField), sizeof SizeField);
+        batch.append(reinterpret_cast<const char*>(room->Data.data()), RoomDataSize);
+        if (batch.size() >= GzBufferSize)
+            flush();
+        if (!failure.empty())
             break;
-        }
     }
+    flush();
     const int closeResult = gzclose(gz);
     if (failure.empty() && closeResult != Z_OK)
         failure = closeResult == Z_ERRNO ? std::strerror(errno) : "compression error";
