@@ -22,8 +22,7 @@ void ShiftListRebuild(benchmark::State& state);
 void DuplicatorIsFree(benchmark::State& state);
 void SelectAllRooms(benchmark::State& state);
 
-// The room view's picture, once the room picture of render/ is part of the build
-// (ROOMWRIGHT_RENDER_BENCHMARKS).
+// The room view's picture.
 void CopyViewBuffers(benchmark::State& state);
 void RoomViewRebuild(benchmark::State& state);
 void RoomViewCompose(benchmark::State& state);

@@ -36,6 +36,7 @@ public:
 
 std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& options);
+std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddSettingsCommand(CLI::App& app);
 std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options);

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
 
     std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
     for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddBulkCommands(app, options),
-                      rw::cli::AddMaskCommand(app, options), rw::cli::AddSettingsCommand(app)})
+                      rw::cli::AddMaskCommand(app, options), rw::cli::AddRenderCommand(app, options),
+                      rw::cli::AddSettingsCommand(app)})
         for (auto& command : more)
             commands.push_back(std::move(command));
 

@@ -4,11 +4,10 @@
 #include <CLI/CLI.hpp>
 
 #include "analysis/passability.h"
-#include "app/error.h"
-#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
+#include "cli/room_position.h"
 #include "level/level.h"
 #include "level/png_image.h"
 
@@ -41,13 +40,9 @@ std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& option
     mask->add_option("--room", args->Room, "Map position of the room, X,Y")->required();
     mask->add_option("-o,--output", args->Output, "PNG file to write, 600 x 240")->required();
     return {{mask, [args, &options] {
-                 const std::vector<std::int32_t> position = ParseNumberList(args->Room, 2, "--room");
+                 const TMapPosition position = ParseRoomPosition(args->Room);
                  const auto level = LoadLevel(args->Level, options);
-                 TPWRoom* room = level->RoomAt(position[0], position[1]);
-                 if (!room)
-                     throw TError("The level has no room at " + std::to_string(position[0]) + "," +
-                                  std::to_string(position[1]));
-                 WriteMask(*room, args->Output);
+                 WriteMask(RoomAtPosition(*level, position), args->Output);
                  PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});
              }}};
 }

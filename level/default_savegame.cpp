@@ -46,14 +46,7 @@ void TPWLevel::LoadDefaultSavegame()
     TSection section = TSection::None;
     const std::pair<const char*, std::int32_t*> positionKeys[] = {
         {"x map=", &StartXMap}, {"y map=", &StartYMap}, {"x pos=", &StartXPos}, {"y pos=", &StartYPos}};
-    TStringList lines;
-    try {
-        lines = ReadTextLines(path);
-    } catch (const TError& error) {
-        LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
-        throw;
-    }
-    for (const std::string& rawLine : lines) {
+    for (const std::string& rawLine : ReadLevelTextFile(path)) {
         const std::string line = LowerCase(rawLine);
         if (line == "[positions]") {
             section = TSection::PositionKeys;
@@ -84,12 +77,7 @@ TPendingFile TPWLevel::SaveDefaultSavegame()
                       "[Powers]"};
     for (int power = 0; power < PowerCount; ++power)
         lines.push_back("Power" + std::to_string(power) + "=" + (Powers[static_cast<std::size_t>(power)] ? "1" : "0"));
-    try {
-        return WriteTextLines(LevelFilePath("DefaultSavegame.ini"), lines);
-    } catch (const TError& error) {
-        LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
-        throw;
-    }
+    return WriteLevelTextFile(LevelFilePath("DefaultSavegame.ini"), lines);
 }
 
 }  // namespace rw

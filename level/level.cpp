@@ -1,5 +1,6 @@
 #include "level/level.h"
 
+#include "app/error.h"
 #include "app/log.h"
 #include "level/map_position.h"
 
@@ -42,6 +43,8 @@ TPWLevel::TPWLevel(TPWLog* log, std::string gameFolder) : Log(log), gameFolder_(
         Tilesets[number] = std::make_unique<TPWTileset>(static_cast<std::uint8_t>(number), log);
 }
 
+TPWLevel::~TPWLevel() { OnDestroy.Fire(*this); }
+
 void TPWLevel::SetFileName(const std::string& path)
 {
     fileName_ = path;
@@ -49,6 +52,26 @@ void TPWLevel::SetFileName(const std::string& path)
 }
 
 std::string TPWLevel::LevelFilePath(const std::string& name) const { return ResolveInFolder(folder_, name); }
+
+TStringList TPWLevel::ReadLevelTextFile(const std::string& path) const
+{
+    try {
+        return ReadTextLines(path);
+    } catch (const TError& error) {
+        LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
+        throw;
+    }
+}
+
+TPendingFile TPWLevel::WriteLevelTextFile(const std::string& path, const TStringList& lines) const
+{
+    try {
+        return WriteTextLines(path, lines);
+    } catch (const TError& error) {
+        LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
+        throw;
+    }
+}
 
 void TPWLevel::Progress(int step, const std::string& text)
 {

@@ -35,6 +35,8 @@ public:
     using TProgress = std::function<void(TPWLevel& level, int step, int total, const std::string& text)>;
 
     explicit TPWLevel(TPWLog* log = nullptr, std::string gameFolder = {});
+    // Fires OnDestroy while the level and its rooms are still whole.
+    ~TPWLevel();
     TPWLevel(const TPWLevel&) = delete;
     TPWLevel& operator=(const TPWLevel&) = delete;
 
@@ -82,6 +84,8 @@ public:
     TProgress OnProgress;
     bool Modified = false;
     TMultiEvent<TPWLevel> OnChanged;
+    // Lets views that show the level forget it before it goes.
+    TMultiEvent<TPWLevel> OnDestroy;
 
 private:
     void SetFileName(const std::string& path);
@@ -89,6 +93,9 @@ private:
     void LogLine(int level, const std::string& text) const;
     // The level's own file of that name, found without regard to case.
     std::string LevelFilePath(const std::string& name) const;
+    // Reading and writing World.ini and DefaultSavegame.ini; a failure is logged, then raised.
+    TStringList ReadLevelTextFile(const std::string& path) const;
+    TPendingFile WriteLevelTextFile(const std::string& path, const TStringList& lines) const;
 
     void LoadTiles();
     TPendingFile SaveTiles();

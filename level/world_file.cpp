@@ -59,13 +59,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> RoomSectionCoordinates(std:
 void TPWLevel::LoadEventParams()
 {
     LogLine(LogInfo, "TPWLevel.LoadEventParams()...");
-    TStringList lines;
-    try {
-        lines = ReadTextLines(LevelFilePath("World.ini"));
-    } catch (const TError& error) {
-        LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
-        throw;
-    }
+    const TStringList lines = ReadLevelTextFile(LevelFilePath("World.ini"));
     enum class TSection { None, World, CutsceneMusic, Room, Other };
     TSection section = TSection::None;
     TPWRoom* room = nullptr;
@@ -135,12 +129,7 @@ TPendingFile TPWLevel::SaveEventParams()
         lines.emplace_back();
     }
     lines.insert(lines.end(), OtherLines.begin(), OtherLines.end());
-    try {
-        return WriteTextLines(LevelFilePath("World.ini"), lines);
-    } catch (const TError& error) {
-        LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
-        throw;
-    }
+    return WriteLevelTextFile(LevelFilePath("World.ini"), lines);
 }
 
 }  // namespace rw

@@ -17,3 +17,8 @@ cli powerups "$level"
 cli wallswims "$level"
 cli mask "$level" --room 1000,1000 -o "$out/mask-1000-1000.png"
 cli duplicate "$level" "$out/Meadow-doubled" --offset 0,10
+cli render "$level" --room 1000,1000 -o "$out/start-room.png"
+cli render "$level" --room 1002,1000 -o "$out/room-1002-1000.png"
+cli render "$level" --room 1001,1001 --layers B01234567P -o "$out/room-1001-1001-passability.png"
+set +x
+echo "The start room of the demo level is drawn in $out/start-room.png"

@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "analysis/passability.h"
 #include "level/level.h"
 #include "tests/support/asset_fixtures.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/fixtures.h"
 
 namespace rw {
 namespace {
-
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
 
 // roomwright-cli mask on a level of two rooms whose game folder holds the graphics they use.
 class CliMaskTest : public testing::Test {
@@ -44,13 +37,7 @@ protected:
         level.SaveToFile(levelFolder + "Map.bin");
     }
 
-    TRun Run(const std::string& arguments) const
-    {
-        const std::string command = std::string("'") + ROOMWRIGHT_CLI + "' --game-folder '" + game.Path() + "' " +
-                                    arguments + " >'" + work / "stdout" + "' 2>'" + work / "stderr" + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(work / "stdout"), test::ReadFile(work / "stderr")};
-    }
+    test::TCliRun Run(const std::string& arguments) const { return test::RunCli(game.Path(), arguments, work.Path()); }
 
     test::TTempFolder game;
     test::TTempFolder work;
@@ -60,7 +47,7 @@ protected:
 TEST_F(CliMaskTest, WritesTheMaskAsGreyscalePixels)
 {
     const std::string output = work / "mask.png";
-    const TRun run = Run("mask '" + levelFolder + "' --room 1000,1000 -o '" + output + "'");
+    const test::TCliRun run = Run("mask '" + levelFolder + "' --room 1000,1000 -o '" + output + "'");
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "{\n  \"written\": \"" + output + "\"\n}\n");
 
@@ -88,7 +75,7 @@ TEST_F(CliMaskTest, WritesTheMaskAsGreyscalePixels)
 
 TEST_F(CliMaskTest, TakesNegativeRoomPositions)
 {
-    const TRun run = Run("mask '" + levelFolder + "Map.bin' --room=-5,3 -o '" + work / "mask.png'");
+    const test::TCliRun run = Run("mask '" + levelFolder + "Map.bin' --room=-5,3 -o '" + work / "mask.png'");
     ASSERT_EQ(run.Status, 0) << run.Err;
     TPngImage image;
     image.LoadFromFile(work / "mask.png");
@@ -99,7 +86,7 @@ TEST_F(CliMaskTest, TakesNegativeRoomPositions)
 
 TEST_F(CliMaskTest, RoomNotInTheLevelIsAnError)
 {
-    const TRun run = Run("mask '" + levelFolder + "' --room 7,7 -o '" + work / "mask.png'");
+    const test::TCliRun run = Run("mask '" + levelFolder + "' --room 7,7 -o '" + work / "mask.png'");
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "roomwright-cli: The level has no room at 7,7\n");
     EXPECT_FALSE(std::filesystem::exists(work / "mask.png"));
@@ -108,7 +95,7 @@ TEST_F(CliMaskTest, RoomNotInTheLevelIsAnError)
 TEST_F(CliMaskTest, RoomThatIsNoPositionIsWrongUsage)
 {
     for (const char* room : {"7", "7;7", "x,1", "1,99999999999"}) {
-        const TRun run = Run("mask '" + levelFolder + "' --room '" + room + "' -o '" + work / "mask.png'");
+        const test::TCliRun run = Run("mask '" + levelFolder + "' --room '" + room + "' -o '" + work / "mask.png'");
         EXPECT_EQ(run.Status, 2) << room;
     }
 }
@@ -117,7 +104,7 @@ TEST_F(CliMaskTest, LevelCommandsReadTheGameFoldersGraphics)
 {
     EXPECT_EQ(Run("info '" + levelFolder + "'").Status, 0);
     std::filesystem::remove(game / "Data/Tilesets/Tileset1.png");
-    const TRun run = Run("rooms '" + levelFolder + "'");
+    const test::TCliRun run = Run("rooms '" + levelFolder + "'");
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.find("Tileset1.png"), std::string::npos) << run.Err;
 }

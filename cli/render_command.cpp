@@ -1,0 +1,81 @@
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+#include "cli/json_text.h"
+#include "cli/level_loading.h"
+#include "cli/room_position.h"
+#include "level/level.h"
+#include "level/object_collection.h"
+#include "level/png_image.h"
+#include "render/room_picture.h"
+
+namespace rw::cli {
+
+namespace {
+
+// The labels of the editor's layer strip: B the gradient, 0..7 the room layers, P passability.
+std::array<bool, PictureLayerCount + 1> ParseLayers(const std::string& labels)
+{
+    std::array<bool, PictureLayerCount + 1> visible{};  // BackgroundLayer at index 0
+    for (const char label : labels) {
+        if (label == 'B' || label == 'b')
+            visible[0] = true;
+        else if (label == 'P' || label == 'p')
+            visible[1 + PassabilityLayer] = true;
+        else if (label >= '0' && label <= '7')
+            visible[1 + label - '0'] = true;
+        else
+            throw TUsageError("--layers takes the labels B, 0 to 7 and P, not \"" + labels + "\"");
+    }
+    return visible;
+}
+
+void WritePicture(const TRaster& picture, const std::string& file)
+{
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(picture.Pixels().size() * 4);
+    for (const std::uint32_t pixel : picture.Pixels())
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                 static_cast<std::uint8_t>(pixel), 255});
+    TPngImage(picture.Width(), picture.Height(), std::move(rgba)).SaveToFile(file);
+}
+
+}  // namespace
+
+std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& options)
+{
+    struct TArguments {
+        std::string Level;
+        std::string Room;
+        bool Single = false;
+        std::string Layers = "B01234567";
+        std::string Output;
+    };
+    auto args = std::make_shared<TArguments>();
+    CLI::App* render = app.add_subcommand("render", "Write the picture the room view shows for a room as a PNG");
+    render->add_option("LEVEL", args->Level, "Level folder or its map file")->required();
+    render->add_option("--room", args->Room, "Map position of the room, X,Y")->required();
+    render->add_flag("--single", args->Single, "The room alone, 600 x 240, without its neighbours' strips");
+    render->add_option("--layers", args->Layers, "Layers shown: B gradient, 0 to 7, P passability")
+        ->capture_default_str();
+    render->add_option("-o,--output", args->Output, "PNG file to write")->required();
+    return {{render, [args, &options] {
+                 const TMapPosition position = ParseRoomPosition(args->Room);
+                 const auto visible = ParseLayers(args->Layers);
+                 const auto level = LoadLevel(args->Level, options);
+                 TPWObjectCollection objects;
+                 TRoomPicture picture(objects);
+                 picture.SetShowNeighbors(!args->Single);
+                 for (int index = BackgroundLayer; index < PictureLayerCount; ++index)
+                     picture.SetLayerVisible(index, visible[1 + index]);
+                 picture.SetRoom(RoomAtPosition(*level, position));
+                 WritePicture(picture.Paint(), args->Output);
+                 PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});
+             }}};
+}
+
+}  // namespace rw::cli

@@ -1,0 +1,223 @@
+#include "render/room_picture.h"
+
+#include <algorithm>
+
+#include "app/error.h"
+#include "level/level.h"
+#include "render/layer_painters.h"
+
+namespace rw {
+
+namespace {
+
+// Tile layer 3 lies over the background sprites and under the foreground ones; passability on top.
+constexpr int ComposeOrder[] = {0, 1, 2, 4, 5, 3, 6, 7, PassabilityLayer};
+
+constexpr std::uint32_t SurfaceColor(TColorRef colorRef)
+{
+    return (colorRef & 0xFF) << 16 | (colorRef & 0xFF00) | (colorRef >> 16 & 0xFF);
+}
+
+// Weights of 256ths, as the game's editor always mixed them: white over white at 254 gives 254.
+std::uint32_t Blend(std::uint32_t below, std::uint32_t above, std::uint32_t alpha)
+{
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t mixed = ((255 - alpha) * (below >> shift & 0xFF) + alpha * (above >> shift & 0xFF)) / 256;
+        result |= mixed << shift;
+    }
+    return result;
+}
+
+// Inclusive corners; a crossed white box with a black frame.
+void DrawBox(TRaster& picture, int left, int top, int right, int bottom)
+{
+    const TRect rect{left, top, right + 1, bottom + 1};
+    picture.FillRect(rect, SurfaceWhite);
+    picture.FrameRect(rect, SurfaceBlack);
+    picture.Line(left, top, right, bottom, SurfaceBlack);
+    picture.Line(left, bottom, right, top, SurfaceBlack);
+}
+
+struct TMissingNeighborBox {
+    TEdge Edge;
+    int Left, Top, Right, Bottom;  // inclusive, over the strip and its separator lines
+};
+
+constexpr TMissingNeighborBox MissingNeighborBoxes[] = {
+    {EdgeUp, 24, 0, 625, 24},
+    {EdgeLeft, 0, 24, 24, 265},
+    {EdgeRight, 625, 24, 649, 265},
+    {EdgeDown, 24, 265, 624, 289},
+};
+
+constexpr TRect Corners[] = {{0, 0, 24, 24}, {626, 0, 650, 24}, {0, 266, 24, 290}, {626, 266, 650, 290}};
+
+}  // namespace
+
+TRoomPicture::TRoomPicture(TPWObjectCollection& objects) : objects_(objects) { Layout(); }
+
+void TRoomPicture::SetShowNeighbors(bool show)
+{
+    if (show == ShowNeighbors())
+        return;
+    layout_ = TRoomLayout(show);
+    Layout();
+}
+
+void TRoomPicture::Layout()
+{
+    const int width = layout_.Width();
+    const int height = layout_.Height();
+    background_ = TRaster(width, height);
+    layers_.assign(PictureLayerCount, TRaster(width, height));
+    composite_ = TRaster(width, height);
+    rebuildPending_ = true;
+}
+
+void TRoomPicture::SetRoom(TPWRoom& room)
+{
+    room_ = &room;
+    if (&room.Level != level_) {
+        level_ = &room.Level;
+        gradientFailed_.reset();
+    }
+    rebuildPending_ = true;
+}
+
+void TRoomPicture::ForgetRoom()
+{
+    room_ = nullptr;
+    level_ = nullptr;
+    rebuildPending_ = true;
+}
+
+bool TRoomPicture::LayerVisible(int index) const
+{
+    if (index == BackgroundLayer)
+        return backgroundVisible_;
+    return index >= 0 && index < PictureLayerCount && layerVisible_[index];
+}
+
+bool TRoomPicture::SetLayerVisible(int index, bool visible)
+{
+    if (index < BackgroundLayer || index >= PictureLayerCount || LayerVisible(index) == visible)
+        return false;
+    (index == BackgroundLayer ? backgroundVisible_ : layerVisible_[index]) = visible;
+    composePending_ = true;
+    return true;
+}
+
+const TRaster& TRoomPicture::Buffer(int index) const
+{
+    if (index == BackgroundLayer)
+        return background_;
+    return layers_.at(static_cast<std::size_t>(index));
+}
+
+const TPngImage* TRoomPicture::Gradient(std::uint8_t number)
+{
+    TPngImage& gradient = level_->Gradients[number];
+    if (gradient.Empty() && !gradientFailed_[number]) {
+        try {
+            level_->LoadBackground(number);
+        } catch (const TError&) {
+            gradientFailed_[number] = true;  // the level has logged why
+        }
+    }
+    return &gradient;
+}
+
+void TRoomPicture::EnsureTilesets(TPWRoom& room)
+{
+    // A failed load leaves the holder an empty picture, so it is not tried again.
+    for (TPWTileset* tileset : {room.TilesetRefA, room.TilesetRefB}) {
+        if (tileset && !tileset->Image) {
+            try {
+                level_->LoadTileset(tileset->Number);
+            } catch (const TError&) {
+            }
+        }
+    }
+}
+
+void TRoomPicture::RebuildLayers()
+{
+    if (!room_ || !level_) {
+        std::ranges::fill(composite_.Pixels(), SurfaceColor(fillColor_));
+        rebuildPending_ = false;
+        return;
+    }
+    const auto& areas = layout_.Areas();
+    for (const TRoomArea& area : areas)
+        if (TPWRoom* room = area.RoomOf(*room_))
+            PaintBackground(background_, area, Gradient(room->Param(Background)));
+    for (int layer = 0; layer < TileLayerCount; ++layer)
+        for (const TRoomArea& area : areas)
+            if (TPWRoom* room = area.RoomOf(*room_)) {
+                EnsureTilesets(*room);
+                PaintTiles(layers_[layer], area, *room, layer);
+            }
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+        std::ranges::fill(layers_[layer].Pixels(), 0);
+        for (const TRoomArea& area : areas)
+            if (const TPWRoom* room = area.RoomOf(*room_))
+                PaintObjects(layers_[layer], area, *room, layer, objects_, level_->GameFolder());
+    }
+    for (const TRoomArea& area : areas)
+        PaintPassability(layers_[PassabilityLayer], area, area.RoomOf(*room_));
+    Compose();
+    rebuildPending_ = false;
+}
+
+void TRoomPicture::Compose()
+{
+    std::vector<std::uint32_t>& picture = composite_.Pixels();
+    if (!room_ || !level_) {
+        std::ranges::fill(picture, SurfaceColor(fillColor_));
+        composePending_ = false;
+        return;
+    }
+    if (backgroundVisible_)
+        picture = background_.Pixels();
+    else
+        std::ranges::fill(picture, fillColor_);
+    for (const int layer : ComposeOrder) {
+        if (!layerVisible_[layer])
+            continue;
+        const std::vector<std::uint32_t>& values = layers_[layer].Pixels();
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            const std::uint32_t alpha = values[i] >> 24;
+            if (alpha == 255)
+                picture[i] = values[i];
+            else if (alpha != 0)
+                picture[i] = Blend(picture[i], values[i], alpha);
+        }
+    }
+    for (std::uint32_t& value : picture)
+        value = SurfaceColor(value);
+    composePending_ = false;
+}
+
+TRaster TRoomPicture::Paint()
+{
+    if (rebuildPending_)
+        RebuildLayers();
+    if (composePending_)
+        Compose();
+    TRaster picture = composite_;
+    if (!room_) {
+        DrawBox(picture, 0, 0, picture.Width() - 1, picture.Height() - 1);
+        return picture;
+    }
+    if (!ShowNeighbors())
+        return picture;
+    for (const TRect& corner : Corners)
+        picture.FillRect(corner, SurfaceWhite);
+    for (const TMissingNeighborBox& box : MissingNeighborBoxes)
+        if (!room_->Neighbor[box.Edge])
+            DrawBox(picture, box.Left, box.Top, box.Right, box.Bottom);
+    return picture;
+}
+
+}  // namespace rw

@@ -1,0 +1,271 @@
+#include "views/map_view.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+
+#include "level/level.h"
+#include "views/canvas.h"
+#include "views/error_box.h"
+#include "views/map_geometry.h"
+#include "views/qt_convert.h"
+
+namespace rw {
+
+namespace {
+
+const QColor BackgroundColor(58, 102, 135);
+const QColor GridColor(48, 85, 112);
+const QColor RoomColor(171, 199, 243);
+const QColor SelectedRoomColor(255, 255, 0);
+const QColor CenterFrameColor(255, 255, 255);
+constexpr TColorRef DragFrameColor = RgbColor(0, 255, 127);
+
+constexpr std::int64_t RenderedRoom = -2;
+constexpr std::int64_t RenderedPixel = -1;
+
+// Map positions beyond the 32-bit map hold no rooms; pulling them to its edge keeps a rectangle's rooms.
+std::int32_t ClampToMap(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+bool OnMap(std::int64_t value) { return ClampToMap(value) == value; }
+
+}  // namespace
+
+TPWMapView::TPWMapView(QWidget* parent) : QWidget(parent), dragFrame_(0, 0, 0, 0, DragFrameColor)
+{
+    // The owner hears of every cell the pointer enters, button held or not.
+    setMouseTracking(true);
+}
+
+TPWMapView::~TPWMapView()
+{
+    if (level_) {
+        level_->OnChanged.Remove<&TPWMapView::LevelChanged>(this);
+        level_->OnDestroy.Remove<&TPWMapView::LevelDestroyed>(this);
+    }
+}
+
+void TPWMapView::SetLevel(TPWLevel& level)
+{
+    // One registration per view, however often the same level is set again.
+    if (level_ != &level) {
+        if (level_) {
+            level_->OnChanged.Remove<&TPWMapView::LevelChanged>(this);
+            level_->OnDestroy.Remove<&TPWMapView::LevelDestroyed>(this);
+        }
+        level.OnChanged.Add<&TPWMapView::LevelChanged>(this);
+        level.OnDestroy.Add<&TPWMapView::LevelDestroyed>(this);
+    }
+    selectedRooms_.Clear();
+    level_ = &level;
+    update();
+}
+
+void TPWMapView::LevelChanged(TPWLevel&) { update(); }
+
+void TPWMapView::LevelDestroyed(TPWLevel&)
+{
+    level_ = nullptr;
+    selectedRooms_.Clear();
+    update();
+}
+
+void TPWMapView::SetCenter(std::int32_t x, std::int32_t y)
+{
+    centerX_ = x;
+    centerY_ = y;
+    update();
+}
+
+void TPWMapView::SetSelectedRooms(const std::vector<TPWRoom*>& rooms)
+{
+    selectedRooms_.Clear();
+    for (TPWRoom* room : rooms)
+        selectedRooms_.Add(*room);
+    ReportSelectionChanged();
+    update();
+}
+
+void TPWMapView::SetMapStyle(TMapStyle style)
+{
+    mapStyle_ = style;
+    update();
+}
+
+void TPWMapView::SetHighlightCenter(bool highlight)
+{
+    highlightCenter_ = highlight;
+    update();
+}
+
+void TPWMapView::SetAllowMultiSelect(bool allow)
+{
+    allowMultiSelect_ = allow;
+    update();
+}
+
+std::int64_t TPWMapView::PixelToRoomX(int px) const
+{
+    return mapStyle_ == msOriginal ? PixelToRoom(px, centerX_, width()) : RenderedRoom;
+}
+
+std::int64_t TPWMapView::PixelToRoomY(int py) const
+{
+    return mapStyle_ == msOriginal ? PixelToRoom(py, centerY_, height()) : RenderedRoom;
+}
+
+std::int64_t TPWMapView::RoomToPixelX(std::int64_t x) const
+{
+    return mapStyle_ == msOriginal ? RoomToPixel(x, centerX_, width()) : RenderedPixel;
+}
+
+std::int64_t TPWMapView::RoomToPixelY(std::int64_t y) const
+{
+    return mapStyle_ == msOriginal ? RoomToPixel(y, centerY_, height()) : RenderedPixel;
+}
+
+void TPWMapView::paintEvent(QPaintEvent*)
+{
+    GuardEvent([this] { Paint(); });
+}
+
+void TPWMapView::Paint()
+{
+    if (!level_ || mapStyle_ == msRendered)
+        return;
+    const int w = width();
+    const int h = height();
+    QPainter painter(this);
+    painter.fillRect(rect(), BackgroundColor);
+    // The grid lines lie on the left and top edge of every cell.
+    for (int x = (w / 2) % MapCellSize; x < w; x += MapCellSize)
+        painter.fillRect(x, 0, 1, h, GridColor);
+    for (int y = (h / 2) % MapCellSize; y < h; y += MapCellSize)
+        painter.fillRect(0, y, w, 1, GridColor);
+
+    std::vector<TPWRoom*> rooms;
+    rooms.reserve(level_->Rooms().size());
+    for (const auto& room : level_->Rooms())
+        rooms.push_back(room.get());
+    FillRoomSquares(painter, rooms, RoomColor);
+    if (allowMultiSelect_)
+        FillRoomSquares(painter, selectedRooms_.Rooms(), SelectedRoomColor);
+    if (highlightCenter_)
+        FrameRect(painter, w / 2, h / 2, w / 2 + MapCellSize, h / 2 + MapCellSize, CenterFrameColor);
+    dragFrame_.Draw(painter);
+}
+
+void TPWMapView::FillRoomSquares(QPainter& painter, const std::vector<TPWRoom*>& rooms, const QColor& color) const
+{
+    const std::int64_t w = width();
+    const std::int64_t h = height();
+    for (const TPWRoom* room : rooms) {
+        const std::int64_t px = RoomToPixelX(room->X());
+        const std::int64_t py = RoomToPixelY(room->Y());
+        if (px > -MapCellSize && py > -MapCellSize && px <= w && py <= h)
+            painter.fillRect(static_cast<int>(px) + 1, static_cast<int>(py) + 1, MapCellSize - 1, MapCellSize - 1, color);
+    }
+}
+
+void TPWMapView::mousePressEvent(QMouseEvent* event)
+{
+    GuardEvent([this, event] {
+        const TMouseInfo mouse = MouseInfoOf(*event);
+        if (mouse.Button == Qt::LeftButton) {
+            buttonDown_ = true;
+            pressCell_ = CellAt(mouse.X, mouse.Y);
+            if (allowMultiSelect_) {
+                // Start from the pressed cell, not from where the last drag left the frame.
+                PlaceDragFrame(pressCell_, pressCell_);
+                dragFrame_.Visible = true;
+                update();
+            }
+            HandleMove(mouse);
+        }
+        if (OnMouseDown)
+            OnMouseDown(*this, mouse);
+    });
+}
+
+void TPWMapView::mouseMoveEvent(QMouseEvent* event)
+{
+    GuardEvent([this, event] { HandleMove(MouseInfoOf(*event)); });
+}
+
+void TPWMapView::HandleMove(const TMouseInfo& mouse)
+{
+    const TCell cell = CellAt(mouse.X, mouse.Y);
+    if (cell == hoverCell_)
+        return;
+    hoverCell_ = cell;
+    if (allowMultiSelect_ && buttonDown_ && (mouse.Buttons & Qt::LeftButton)) {
+        PlaceDragFrame(pressCell_, hoverCell_);
+        update();
+    }
+    if (OnMouseMove)
+        OnMouseMove(*this, {Qt::NoButton, mouse.Buttons, mouse.Modifiers, mouse.X, mouse.Y});
+}
+
+void TPWMapView::PlaceDragFrame(TCell from, TCell to)
+{
+    const std::int64_t minX = std::min(from.X, to.X);
+    const std::int64_t maxX = std::max(from.X, to.X);
+    const std::int64_t minY = std::min(from.Y, to.Y);
+    const std::int64_t maxY = std::max(from.Y, to.Y);
+    dragFrame_.Left = ClampToMap(RoomToPixelX(minX));
+    dragFrame_.Top = ClampToMap(RoomToPixelY(minY));
+    dragFrame_.Right = ClampToMap(RoomToPixelX(maxX + 1));
+    dragFrame_.Bottom = ClampToMap(RoomToPixelY(maxY + 1));
+}
+
+void TPWMapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    GuardEvent([this, event] {
+        const TMouseInfo mouse = MouseInfoOf(*event);
+        HandleMove(mouse);
+        if (mouse.Button == Qt::LeftButton) {
+            if (buttonDown_) {
+                buttonDown_ = false;
+                if (hoverCell_ == pressCell_) {
+                    NavigateTo(pressCell_);
+                } else if (allowMultiSelect_) {
+                    if (!(mouse.Modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+                        selectedRooms_.Clear();
+                    SelectRange(pressCell_, hoverCell_);
+                    ReportSelectionChanged();
+                }
+            }
+            dragFrame_.Visible = false;
+            update();
+        }
+        if (OnMouseUp)
+            OnMouseUp(*this, mouse);
+    });
+}
+
+void TPWMapView::NavigateTo(TCell cell)
+{
+    if (!level_ || (cell.X == centerX_ && cell.Y == centerY_) || !OnMap(cell.X) || !OnMap(cell.Y))
+        return;
+    SetCenter(static_cast<std::int32_t>(cell.X), static_cast<std::int32_t>(cell.Y));
+    if (OnGoToRoom)
+        OnGoToRoom(*this, centerX_, centerY_);
+}
+
+void TPWMapView::SelectRange(TCell from, TCell to)
+{
+    if (level_)
+        selectedRooms_.SelectRange(*level_, ClampToMap(from.X), ClampToMap(from.Y), ClampToMap(to.X), ClampToMap(to.Y));
+}
+
+void TPWMapView::ReportSelectionChanged()
+{
+    if (OnRoomSelectionChanged)
+        OnRoomSelectionChanged(*this);
+}
+
+}  // namespace rw
