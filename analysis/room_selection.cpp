@@ -18,7 +18,6 @@ void TRoomSelection::SelectRange(const TPWLevel& level, std::int32_t x1, std::in
     const auto count = static_cast<std::size_t>(std::count_if(positions.begin(), positions.end(), inside));
     rooms_.reserve(rooms_.size() + count);
     roomPositions_.reserve(roomPositions_.size() + count);
-    firstAt_.Reserve(firstAt_.Size() + count);
     for (std::size_t i = 0; i < positions.size(); ++i)
         if (inside(positions[i]))
             Add(*level.Rooms()[i], positions[i]);
@@ -28,12 +27,11 @@ void TRoomSelection::Add(TPWRoom& room) { Add(room, {room.X(), room.Y()}); }
 
 void TRoomSelection::Add(TPWRoom& room, TMapPosition position)
 {
-    const std::uint64_t key = PositionKey(position.X, position.Y);
-    const TPWRoom* first = firstAt_.Find(key);
+    const TPWRoom* first = firstAt_.Find(position.X, position.Y);
     if (first == &room)
         return;
     if (!first)
-        firstAt_.Add(key, &room);
+        firstAt_.Add(position.X, position.Y, &room);
     else if (!stacked_.Add(reinterpret_cast<std::uintptr_t>(&room), true))
         return;
     rooms_.push_back(&room);
@@ -42,13 +40,13 @@ void TRoomSelection::Add(TPWRoom& room, TMapPosition position)
 
 bool TRoomSelection::Contains(const TPWRoom& room) const
 {
-    const TPWRoom* first = firstAt_.Find(PositionKey(room.X(), room.Y()));
+    const TPWRoom* first = firstAt_.Find(room.X(), room.Y());
     return first == &room || (first && stacked_.Find(reinterpret_cast<std::uintptr_t>(&room)));
 }
 
 bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
 {
-    return firstAt_.Find(PositionKey(x, y)) != nullptr;
+    return firstAt_.Find(x, y) != nullptr;
 }
 
 void TRoomSelection::Clear()

@@ -5,6 +5,7 @@
 
 #include "app/flat_index.h"
 #include "level/map_position.h"
+#include "level/position_table.h"
 
 namespace rw {
 
@@ -37,7 +38,7 @@ private:
     std::vector<TMapPosition> roomPositions_;
     // The first selected room at each position, and by address the others selected where one
     // is already, which only maps with rooms on top of each other have.
-    TFlatIndex<const TPWRoom*, PositionHash> firstAt_;
+    TPositionTable<const TPWRoom*> firstAt_;
     TFlatIndex<bool> stacked_;
 };
 

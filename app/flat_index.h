@@ -16,18 +16,15 @@ inline std::uint64_t MixBits(std::uint64_t value)
     return value ^ (value >> 31);
 }
 
-inline std::uint64_t MixedHash(std::uint64_t key, std::uint64_t seed) { return MixBits(key ^ seed); }
-
 // A seed for a new table, drawn afresh each time, so that keys chosen to collide in a hostile
 // file are no likelier to collide than any others.
 std::uint64_t NewHashSeed();
 
 // A table from 64-bit keys to small values in one flat array: open addressing with linear
 // probing, never more than half full, so that lookups over a whole level of tens of thousands
-// of rooms stay quick and in the cache. `Hash` maps a key and the table's seed to a number
-// whose low bits pick the slot. A value-initialised TValue marks a free slot and is never
-// stored. Entries stay until Clear.
-template <typename TValue, std::uint64_t (*Hash)(std::uint64_t key, std::uint64_t seed) = MixedHash>
+// of rooms stay quick and in the cache. A value-initialised TValue marks a free slot and is
+// never stored. Entries stay until Clear.
+template <typename TValue>
 class TFlatIndex {
 public:
     TFlatIndex() : slots_(InitialSlots), seed_(NewHashSeed()) {}
@@ -75,7 +72,7 @@ private:
     TSlot& Probe(std::uint64_t key)
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t at = static_cast<std::size_t>(Hash(key, seed_)) & mask;
+        std::size_t at = static_cast<std::size_t>(MixBits(key ^ seed_)) & mask;
         while (slots_[at].value != TValue{} && slots_[at].key != key)
             at = (at + 1) & mask;
         return slots_[at];

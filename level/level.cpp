@@ -128,7 +128,7 @@ void TPWLevel::SaveToFile(const std::string& path)
 
 TPWRoom* TPWLevel::RoomAt(std::int32_t x, std::int32_t y) const
 {
-    return roomIndex_.Find(PositionKey(x, y));
+    return roomIndex_.Find(x, y);
 }
 
 TPWRoom& TPWLevel::AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data)
@@ -136,7 +136,7 @@ TPWRoom& TPWLevel::AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data
     rooms_.push_back(std::make_unique<TPWRoom>(*this, x, y, data));
     TPWRoom& room = *rooms_.back();
     positions_.push_back({x, y});
-    roomIndex_.Add(PositionKey(x, y), &room);
+    roomIndex_.Add(x, y, &room);
     return room;
 }
 

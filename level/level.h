@@ -13,6 +13,7 @@
 #include "app/text.h"
 #include "level/map_position.h"
 #include "level/png_image.h"
+#include "level/position_table.h"
 #include "level/room.h"
 #include "level/shift_list.h"
 #include "level/tileset.h"
@@ -113,7 +114,7 @@ private:
     std::vector<std::unique_ptr<TPWRoom>> rooms_;
     std::vector<TMapPosition> positions_;
     // The first room at each position.
-    TFlatIndex<TPWRoom*, PositionHash> roomIndex_;
+    TPositionTable<TPWRoom*> roomIndex_;
 };
 
 }  // namespace rw

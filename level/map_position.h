@@ -4,8 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "app/flat_index.h"
-
 namespace rw {
 
 // A room position on the map.
@@ -19,16 +17,6 @@ struct TMapPosition {
 inline std::uint64_t PositionKey(std::int32_t x, std::int32_t y)
 {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
-// A hash of PositionKey values for TFlatIndex under which rooms of a row that lie side by side
-// usually share a cache line: eight X values go to eight slots in a row.
-inline std::uint64_t PositionHash(std::uint64_t key, std::uint64_t seed)
-{
-    constexpr unsigned GroupBits = 3;
-    const std::uint64_t x = key >> 32;
-    const std::uint64_t y = key & 0xFFFFFFFFu;
-    return (MixBits(((x >> GroupBits) << 32 | y) ^ seed) << GroupBits) | (x & ((1u << GroupBits) - 1));
 }
 
 // The position (x + dx, y + dy), or none when it lies outside the 32-bit map: a step past the
