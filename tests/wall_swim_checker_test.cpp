@@ -63,7 +63,7 @@ protected:
             progress.push_back(std::to_string(position) + "/" + std::to_string(total) + " " + text);
         };
         checker.Check(level);
-        return checker.Findings();
+        return {checker.Findings().begin(), checker.Findings().end()};
     }
 
     static TWallSwim Finding(TPWRoom& room, int x1, int y1, int x2, int y2)
