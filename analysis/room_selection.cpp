@@ -13,31 +13,48 @@ void TRoomSelection::SelectRange(const TPWLevel& level, std::int32_t x1, std::in
     const auto [minX, maxX] = std::minmax(x1, x2);
     const auto [minY, maxY] = std::minmax(y1, y2);
     const auto& positions = level.RoomPositions();
+    const auto inside = [&](const TMapPosition& p) { return p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY; };
+    // Counted first, so that a drag over a large map fills its lists without growing them step by step.
+    const auto count = static_cast<std::size_t>(std::count_if(positions.begin(), positions.end(), inside));
+    rooms_.reserve(rooms_.size() + count);
+    roomPositions_.reserve(roomPositions_.size() + count);
     for (std::size_t i = 0; i < positions.size(); ++i)
-        if (positions[i].X >= minX && positions[i].X <= maxX && positions[i].Y >= minY && positions[i].Y <= maxY)
-            Add(*level.Rooms()[i]);
+        if (inside(positions[i]))
+            Add(*level.Rooms()[i], positions[i]);
 }
 
-void TRoomSelection::Add(TPWRoom& room)
+void TRoomSelection::Add(TPWRoom& room) { Add(room, {room.X(), room.Y()}); }
+
+void TRoomSelection::Add(TPWRoom& room, TMapPosition position)
 {
-    if (members_.insert(&room).second) {
-        rooms_.push_back(&room);
-        roomPositions_.push_back({room.X(), room.Y()});
-        positions_.insert(PositionKey(room.X(), room.Y()));
-    }
+    const TPWRoom* first = firstAt_.Find(position.X, position.Y);
+    if (first == &room)
+        return;
+    if (!first)
+        firstAt_.Add(position.X, position.Y, &room);
+    else if (!stacked_.Add(reinterpret_cast<std::uintptr_t>(&room), true))
+        return;
+    rooms_.push_back(&room);
+    roomPositions_.push_back(position);
+}
+
+bool TRoomSelection::Contains(const TPWRoom& room) const
+{
+    const TPWRoom* first = firstAt_.Find(room.X(), room.Y());
+    return first == &room || (first && stacked_.Find(reinterpret_cast<std::uintptr_t>(&room)));
 }
 
 bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
 {
-    return positions_.count(PositionKey(x, y)) != 0;
+    return firstAt_.Find(x, y) != nullptr;
 }
 
 void TRoomSelection::Clear()
 {
     rooms_.clear();
     roomPositions_.clear();
-    members_.clear();
-    positions_.clear();
+    firstAt_.Clear();
+    stacked_.Clear();
 }
 
 }  // namespace rw

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
+#include "app/flat_index.h"
 #include "level/map_position.h"
+#include "level/position_table.h"
 
 namespace rw {
 
@@ -20,7 +21,7 @@ public:
     void Add(TPWRoom& room);
     void Clear();
 
-    bool Contains(const TPWRoom& room) const { return members_.count(&room) != 0; }
+    bool Contains(const TPWRoom& room) const;
     // Whether a selected room stands at that map position.
     bool ContainsPosition(std::int32_t x, std::int32_t y) const;
     bool Empty() const { return rooms_.empty(); }
@@ -29,10 +30,16 @@ public:
     const std::vector<TMapPosition>& Positions() const { return roomPositions_; }
 
 private:
+    // The position is the room's, passed in so that a scan over a level's positions need not
+    // look into every room.
+    void Add(TPWRoom& room, TMapPosition position);
+
     std::vector<TPWRoom*> rooms_;
     std::vector<TMapPosition> roomPositions_;
-    std::unordered_set<const TPWRoom*> members_;
-    std::unordered_set<std::uint64_t> positions_;
+    // The first selected room at each position, and by address the others selected where one
+    // is already, which only maps with rooms on top of each other have.
+    TPositionTable<const TPWRoom*> firstAt_;
+    TFlatIndex<bool> stacked_;
 };
 
 }  // namespace rw

@@ -1,6 +1,9 @@
 #include "analysis/wall_swim_checker.h"
 
-#include "analysis/passability.h"
+#include <algorithm>
+#include <bit>
+
+#include "analysis/room_edges.h"
 #include "app/log.h"
 #include "level/level.h"
 
@@ -22,6 +25,21 @@ TEdge Opposite(TEdge edge)
     return EdgeUp;
 }
 
+// The first position from `from` on whose bit is set in the words `word` gives, or `length`.
+template <typename TWords>
+int NextSet(TWords word, int from, int length)
+{
+    constexpr int Bits = TRoomEdges::WordBits;
+    for (int index = from / Bits; index * Bits < length; ++index) {
+        std::uint64_t bits = word(static_cast<std::size_t>(index));
+        if (index == from / Bits)
+            bits &= ~std::uint64_t{0} << (from % Bits);
+        if (bits)
+            return std::min(length, index * Bits + std::countr_zero(bits));
+    }
+    return length;
+}
+
 }  // namespace
 
 void TWallSwimChecker::Check(TPWLevel& level)
@@ -31,51 +49,49 @@ void TWallSwimChecker::Check(TPWLevel& level)
         for (TPWTileset* tileset : {room->TilesetRefA, room->TilesetRefB})
             if (tileset)
                 tileset->PrepareTransparency();
+    const TRoomEdges edges(level);
+    // Few edges have more than one finding. Room for one an edge spares copying the list as it
+    // grows, and capacity that is never written takes no memory.
+    findings_.reserve(findings_.size() + rooms.size() * EdgeCount);
     const int total = static_cast<int>(rooms.size());
-    std::vector<std::uint8_t> here;
-    std::vector<std::uint8_t> there;
     for (int i = 0; i < total; ++i) {
         TPWRoom& room = *rooms[static_cast<std::size_t>(i)];
         if (log_)
             log_->Add(LogInfo, "Processing room [" + std::to_string(room.X()) + ", " + std::to_string(room.Y()) + "]");
         if (OnProgress)
             OnProgress(*this, i, total, "Searching for possible wallswims");
-        // Lines are made afresh for each pair: that costs less than keeping them.
-        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
-            const TPWRoom* neighbor = room.Neighbor[edge];
-            if (!neighbor)
-                continue;
-            TPassabilityMask::EdgeLine(room, edge, here);
-            TPassabilityMask::EdgeLine(*neighbor, Opposite(edge), there);
-            ScanEdge(room, edge, here, there);
-        }
+        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
+            if (const TPWRoom* neighbor = room.Neighbor[edge])
+                ScanEdge(room, edge, edges.Edge(static_cast<std::size_t>(i), edge),
+                         edges.Edge(edges.IndexOf(*neighbor), Opposite(edge)));
     }
 }
 
-void TWallSwimChecker::ScanEdge(TPWRoom& room, TEdge edge, const std::vector<std::uint8_t>& here,
-                                const std::vector<std::uint8_t>& there)
+void TWallSwimChecker::ScanEdge(TPWRoom& room, TEdge edge, std::span<const std::uint64_t> here,
+                                std::span<const std::uint64_t> there)
 {
-    const int length = static_cast<int>(here.size());
+    const bool vertical = edge == EdgeLeft || edge == EdgeRight;
+    const int length = vertical ? RoomHeight : RoomWidth;
     const auto record = [&](int start, int end) {
         TWallSwim finding{&room, room.X(), room.Y(), start, start, end, end};
-        if (edge == EdgeLeft || edge == EdgeRight)
+        if (vertical)
             finding.X1 = finding.X2 = edge == EdgeLeft ? 0 : RoomWidth - 1;
         else
             finding.Y1 = finding.Y2 = edge == EdgeUp ? 0 : RoomHeight - 1;
         findings_.push_back(finding);
     };
-    int lastBlocking = -1;
-    for (int p = 0; p < length; ++p) {
-        const bool blocking = here[static_cast<std::size_t>(p)] != 0 || there[static_cast<std::size_t>(p)] == 0;
-        if (!blocking)
-            continue;
-        // The recorded end is the blocking pixel, one past the open run.
-        if (p - lastBlocking > ShortestRun)
-            record(lastBlocking + 1, p);
-        lastBlocking = p;
+    // Candidates are open here and solid there; every other position blocks.
+    const auto candidates = [&](std::size_t word) { return ~here[word] & there[word]; };
+    for (int start = NextSet(candidates, 0, length); start < length;) {
+        const int end = NextSet([&](std::size_t word) { return ~candidates(word); }, start, length);
+        // A run that a blocking pixel ends is recorded up to that pixel, one past the run; a
+        // run that reaches the end of the edge must be one pixel longer.
+        if (end < length && end - start >= ShortestRun)
+            record(start, end);
+        else if (end == length && end - start > ShortestRun)
+            record(start, length - 1);
+        start = NextSet(candidates, end, length);
     }
-    if ((length - 1) - lastBlocking > ShortestRun)
-        record(lastBlocking + 1, length - 1);
 }
 
 }  // namespace rw

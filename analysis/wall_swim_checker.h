@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/huge_pages.h"
 #include "level/links.h"
 
 namespace rw {
@@ -39,16 +41,16 @@ public:
 
     int Count() const { return static_cast<int>(findings_.size()); }
     const TWallSwim& operator[](int index) const { return findings_[static_cast<std::size_t>(index)]; }
-    const std::vector<TWallSwim>& Findings() const { return findings_; }
+    std::span<const TWallSwim> Findings() const { return findings_; }
 
     TProgress OnProgress;
 
 private:
-    void ScanEdge(TPWRoom& room, TEdge edge, const std::vector<std::uint8_t>& here,
-                  const std::vector<std::uint8_t>& there);
+    void ScanEdge(TPWRoom& room, TEdge edge, std::span<const std::uint64_t> here, std::span<const std::uint64_t> there);
 
     TPWLog* log_;
-    std::vector<TWallSwim> findings_;
+    // A large level with many open edges has hundreds of thousands.
+    std::vector<TWallSwim, THugePageAllocator<TWallSwim>> findings_;
 };
 
 }  // namespace rw

@@ -1,16 +1,17 @@
 #include "app/block_pool.h"
 
 #include <sanitizer/asan_interface.h>
-#include <sys/mman.h>
 
 #include <cstdint>
 #include <new>
+
+#include "app/huge_pages.h"
 
 namespace rw {
 
 namespace {
 
-constexpr std::size_t ChunkSize = std::size_t{2} << 20;  // one huge page
+constexpr std::size_t ChunkSize = HugePageSize;
 constexpr std::size_t BlockAlignment = alignof(std::max_align_t);
 
 constexpr std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
@@ -38,20 +39,7 @@ TBlockPool::TBlockPool(std::size_t blockSize)
 
 TBlockPool::TChunk* TBlockPool::NewChunk()
 {
-    // Twice the size, so that a chunk aligned to its own size fits inside; the rest goes back.
-    void* mapped = ::mmap(nullptr, 2 * ChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t start = RoundUp(begin, ChunkSize);
-    if (start > begin)
-        ::munmap(mapped, start - begin);
-    if (start + ChunkSize < begin + 2 * ChunkSize)
-        ::munmap(reinterpret_cast<void*>(start + ChunkSize), begin + 2 * ChunkSize - (start + ChunkSize));
-#ifdef MADV_HUGEPAGE
-    // Only advice: without huge pages the chunk works as well, only slower to fill.
-    ::madvise(reinterpret_cast<void*>(start), ChunkSize, MADV_HUGEPAGE);
-#endif
+    const auto start = reinterpret_cast<std::uintptr_t>(MapHugePages(ChunkSize));
     auto* chunk = new (reinterpret_cast<void*>(start)) TChunk;
     ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(start) + FirstBlockOffset, ChunkSize - FirstBlockOffset);
     return chunk;
@@ -104,7 +92,9 @@ void TBlockPool::Free(void* block) noexcept
         if (!wasFull)
             Unlink(chunk);
         chunk->~TChunk();
-        ::munmap(chunk, ChunkSize);
+        // The next mapping at this address must not inherit the poison.
+        ASAN_UNPOISON_MEMORY_REGION(chunk, ChunkSize);
+        UnmapHugePages(chunk, ChunkSize);
         return;
     }
     *static_cast<void**>(block) = chunk->freed;

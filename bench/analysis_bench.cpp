@@ -23,12 +23,12 @@ void RoomAt(benchmark::State& state)
 {
     TPWLevel& level = LoadedLevel(state);
     std::int32_t bottom = 0;
-    for (const auto& room : level.Rooms())
-        bottom = std::max(bottom, room->Y());
+    for (const TMapPosition& position : level.RoomPositions())
+        bottom = std::max(bottom, position.Y);
     for (auto _ : state)
-        for (const auto& room : level.Rooms()) {
-            benchmark::DoNotOptimize(level.RoomAt(room->X(), room->Y()));
-            benchmark::DoNotOptimize(level.RoomAt(room->X(), bottom + 1));
+        for (const TMapPosition& position : level.RoomPositions()) {
+            benchmark::DoNotOptimize(level.RoomAt(position.X, position.Y));
+            benchmark::DoNotOptimize(level.RoomAt(position.X, bottom + 1));
         }
     state.SetItemsProcessed(state.iterations() * RoomCount(level) * 2);
 }

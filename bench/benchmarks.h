@@ -22,4 +22,9 @@ void ShiftListRebuild(benchmark::State& state);
 void DuplicatorIsFree(benchmark::State& state);
 void SelectAllRooms(benchmark::State& state);
 
+// The room view's picture.
+void CopyViewBuffers(benchmark::State& state);
+void RoomViewRebuild(benchmark::State& state);
+void RoomViewCompose(benchmark::State& state);
+
 }  // namespace rw::bench

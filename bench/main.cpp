@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,11 @@ int main(int argc, char** argv)
     Register("Analysis/ShiftListRebuild", ShiftListRebuild, sizes);
     Register("Analysis/DuplicatorIsFree", DuplicatorIsFree, sizes);
     Register("Analysis/SelectAllRooms", SelectAllRooms, sizes);
+    // A room's picture does not depend on the size of its level.
+    const std::vector<std::int32_t> smallest{*std::min_element(sizes.begin(), sizes.end())};
+    Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
+    Register("Render/RoomViewRebuild", RoomViewRebuild, smallest);
+    Register("Render/RoomViewCompose", RoomViewCompose, smallest);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

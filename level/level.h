@@ -13,8 +13,8 @@
 #include "app/text.h"
 #include "level/map_position.h"
 #include "level/png_image.h"
+#include "level/position_table.h"
 #include "level/room.h"
-#include "level/room_index.h"
 #include "level/shift_list.h"
 #include "level/tileset.h"
 
@@ -113,7 +113,8 @@ private:
     const std::string gameFolder_;
     std::vector<std::unique_ptr<TPWRoom>> rooms_;
     std::vector<TMapPosition> positions_;
-    TRoomIndex roomIndex_;
+    // The first room at each position.
+    TPositionTable<TPWRoom*> roomIndex_;
 };
 
 }  // namespace rw

@@ -252,28 +252,6 @@ void TPngImage::SaveToFile(const std::string& path, TPngColorType colorType) con
     WritePng(path, width_, height_, PNG_COLOR_TYPE_RGB, 3, rgb.data());
 }
 
-TAlphaRow TPngImage::AlphaRow(int y)
-{
-    if (!hasAlpha_ || y < 0 || y >= height_)
-        return {};
-    return {pixels_.data() + Offset(0, y), width_};
-}
-
-TConstAlphaRow TPngImage::AlphaRow(int y) const
-{
-    if (!hasAlpha_ || y < 0 || y >= height_)
-        return {};
-    return {pixels_.data() + Offset(0, y), width_};
-}
-
-TRgba TPngImage::Pixel(int x, int y) const
-{
-    if (!Contains(x, y))
-        return {};
-    const std::uint8_t* p = pixels_.data() + Offset(x, y);
-    return {p[0], p[1], p[2], p[3]};
-}
-
 void TPngImage::SetPixel(int x, int y, TRgba color)
 {
     if (!Contains(x, y))

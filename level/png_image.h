@@ -76,10 +76,27 @@ public:
     // Keeps each pixel's present opacity as the start of its alpha channel.
     void AddAlphaChannel() { hasAlpha_ = true; }
 
-    TAlphaRow AlphaRow(int y);
-    TConstAlphaRow AlphaRow(int y) const;
+    // Inline, as the painters read pixels one at a time.
+    TAlphaRow AlphaRow(int y)
+    {
+        if (!hasAlpha_ || y < 0 || y >= height_)
+            return {};
+        return {pixels_.data() + Offset(0, y), width_};
+    }
+    TConstAlphaRow AlphaRow(int y) const
+    {
+        if (!hasAlpha_ || y < 0 || y >= height_)
+            return {};
+        return {pixels_.data() + Offset(0, y), width_};
+    }
     // Transparent black outside the image.
-    TRgba Pixel(int x, int y) const;
+    TRgba Pixel(int x, int y) const
+    {
+        if (!Contains(x, y))
+            return {};
+        const std::uint8_t* p = pixels_.data() + Offset(x, y);
+        return {p[0], p[1], p[2], p[3]};
+    }
     // Ignored outside the image.
     void SetPixel(int x, int y, TRgba color);
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }

@@ -1,6 +1,8 @@
 #include "render/layer_painters.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "analysis/passability.h"
 #include "level/object_collection.h"
@@ -35,17 +37,65 @@ const TPngImage* TilesetPicture(const TPWTileset* tileset)
     return tileset && tileset->Image && !tileset->Image->Empty() ? tileset->Image.get() : nullptr;
 }
 
+// The layer values of `count` pixels of the image's row y from column x on, transparent outside
+// the image.
+void ReadLayerValues(const TPngImage& image, int x, int y, int count, std::uint32_t* out)
+{
+    if (y < 0 || y >= image.Height()) {
+        std::fill_n(out, count, Transparent);
+        return;
+    }
+    const int first = std::clamp(-x, 0, count);
+    const int end = std::clamp(image.Width() - x, first, count);
+    std::fill_n(out, first, Transparent);
+    const std::uint8_t* rgba = image.Pixels().data() + (static_cast<std::size_t>(y) * image.Width() + x + first) * 4;
+    for (int i = first; i < end; ++i, rgba += 4)
+        out[i] = LayerValue({rgba[0], rgba[1], rgba[2], rgba[3]});
+    std::fill_n(out + end, count - end, Transparent);
+}
+
+// The image from (sourceX, sourceY) on over `target`, as far as the buffer reaches; no image
+// paints the target transparent.
+void DrawImage(TRaster& buffer, TRect target, const TPngImage* image, int sourceX, int sourceY)
+{
+    const TRect inside = buffer.Clip(target);
+    const int count = inside.Right - inside.Left;
+    if (count <= 0)
+        return;
+    for (int y = inside.Top; y < inside.Bottom; ++y) {
+        std::uint32_t* out = buffer.Row(y) + inside.Left;
+        if (image)
+            ReadLayerValues(*image, sourceX + inside.Left - target.Left, sourceY + y - target.Top, count, out);
+        else
+            std::fill_n(out, count, Transparent);
+    }
+}
+
 }  // namespace
 
 void PaintBackground(TRaster& buffer, const TRoomArea& area, const TPngImage* gradient)
 {
-    const bool drawable = gradient && !gradient->Empty();
-    for (int y = area.Bounds.Top; y < area.Bounds.Bottom; ++y)
-        for (int x = area.Bounds.Left; x < area.Bounds.Right; ++x)
-            buffer.Set(x, y,
-                       drawable ? ColorRef(gradient->Pixel(Wrap(x - area.Origin.X, gradient->Width()),
-                                                           Wrap(y - area.Origin.Y, gradient->Height())))
-                                : SurfaceBlack);
+    const TRect inside = buffer.Clip(area.Bounds);
+    if (!gradient || gradient->Empty()) {
+        buffer.FillRect(inside, SurfaceBlack);
+        return;
+    }
+    const int width = gradient->Width();
+    std::vector<std::uint32_t> gradientRow(static_cast<std::size_t>(width));
+    for (int y = inside.Top; y < inside.Bottom; ++y) {
+        ReadLayerValues(*gradient, 0, Wrap(y - area.Origin.Y, gradient->Height()), width, gradientRow.data());
+        for (std::uint32_t& value : gradientRow)
+            value &= 0xFFFFFF;  // colour references only
+        // The gradient's row again and again, starting where the room's column 0 lies.
+        std::uint32_t* out = buffer.Row(y);
+        int source = Wrap(inside.Left - area.Origin.X, width);
+        for (int x = inside.Left; x < inside.Right;) {
+            const int run = std::min(width - source, inside.Right - x);
+            std::copy_n(gradientRow.data() + source, run, out + x);
+            x += run;
+            source = 0;
+        }
+    }
 }
 
 void PaintTiles(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int layer)
@@ -53,15 +103,11 @@ void PaintTiles(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int
     for (int row = area.Cells.Top; row < area.Cells.Bottom; ++row)
         for (int column = area.Cells.Left; column < area.Cells.Right; ++column) {
             const std::uint8_t tile = room.Data[TileOffset(layer, row * RoomColumns + column)];
-            const TPngImage* tileset = TilesetPicture(tile & 0x80 ? room.TilesetRefB : room.TilesetRefA);
-            const int sourceX = (tile & 15) * CellSize;
-            const int sourceY = (tile >> 4 & 7) * CellSize;
             const int left = area.Origin.X + column * CellSize;
             const int top = area.Origin.Y + row * CellSize;
-            for (int k = 0; k < CellSize; ++k)
-                for (int l = 0; l < CellSize; ++l)
-                    buffer.Set(left + l, top + k,
-                               tileset ? LayerValue(tileset->Pixel(sourceX + l, sourceY + k)) : Transparent);
+            DrawImage(buffer, {left, top, left + CellSize, top + CellSize},
+                      TilesetPicture(tile & 0x80 ? room.TilesetRefB : room.TilesetRefA), (tile & 15) * CellSize,
+                      (tile >> 4 & 7) * CellSize);
         }
 }
 
@@ -78,15 +124,10 @@ void PaintObjects(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, i
             object.LoadImage(gameFolder);
             if (!object.Image)
                 continue;
-            const TPngImage& image = *object.Image;
             const int left = area.Origin.X + column * CellSize;
             const int top = area.Origin.Y + row * CellSize;
-            // Only the part of a large picture that falls inside the view.
-            const int lastRow = std::min(image.Height(), buffer.Height() - top);
-            const int lastColumn = std::min(image.Width(), buffer.Width() - left);
-            for (int k = std::max(0, -top); k < lastRow; ++k)
-                for (int l = std::max(0, -left); l < lastColumn; ++l)
-                    buffer.Set(left + l, top + k, LayerValue(image.Pixel(l, k)));
+            DrawImage(buffer, {left, top, left + object.Image->Width(), top + object.Image->Height()},
+                      object.Image.get(), 0, 0);
         }
 }
 
@@ -96,10 +137,16 @@ void PaintPassability(TRaster& buffer, const TRoomArea& area, TPWRoom* room)
         buffer.FillRect(area.Bounds, Transparent);
         return;
     }
+    std::array<std::uint32_t, 256> values{};
+    for (std::size_t mask = 0; mask < values.size(); ++mask)
+        values[mask] = PassabilityValue(static_cast<std::uint8_t>(mask));
     const TPassabilityMask& mask = room->EnsurePassabilityMask();
-    for (int y = area.Bounds.Top; y < area.Bounds.Bottom; ++y)
-        for (int x = area.Bounds.Left; x < area.Bounds.Right; ++x)
-            buffer.Set(x, y, PassabilityValue(mask.At(x - area.Origin.X, y - area.Origin.Y)));
+    const TRect inside = buffer.Clip(area.Bounds);
+    for (int y = inside.Top; y < inside.Bottom; ++y) {
+        std::uint32_t* out = buffer.Row(y);
+        for (int x = inside.Left; x < inside.Right; ++x)
+            out[x] = values[mask.At(x - area.Origin.X, y - area.Origin.Y)];
+    }
 }
 
 }  // namespace rw

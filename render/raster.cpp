@@ -29,14 +29,16 @@ void TRaster::Set(int x, int y, std::uint32_t color)
         pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
 }
 
+TRect TRaster::Clip(TRect rect) const
+{
+    return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width_), std::min(rect.Bottom, height_)};
+}
+
 void TRaster::FillRect(TRect rect, std::uint32_t color)
 {
-    const int left = std::max(rect.Left, 0);
-    const int top = std::max(rect.Top, 0);
-    const int right = std::min(rect.Right, width_);
-    const int bottom = std::min(rect.Bottom, height_);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
+    const TRect inside = Clip(rect);
+    for (int y = inside.Top; y < inside.Bottom; ++y)
+        for (int x = inside.Left; x < inside.Right; ++x)
             pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
 }
 

@@ -19,14 +19,13 @@ constexpr std::uint32_t SurfaceColor(TColorRef colorRef)
 }
 
 // Weights of 256ths, as the game's editor always mixed them: white over white at 254 gives 254.
+// Red and blue are mixed together, then green: no channel's sum reaches 65536, so none spills
+// into the next.
 std::uint32_t Blend(std::uint32_t below, std::uint32_t above, std::uint32_t alpha)
 {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t mixed = ((255 - alpha) * (below >> shift & 0xFF) + alpha * (above >> shift & 0xFF)) / 256;
-        result |= mixed << shift;
-    }
-    return result;
+    const std::uint32_t redBlue = (((below & 0xFF00FF) * (255 - alpha) + (above & 0xFF00FF) * alpha) >> 8) & 0xFF00FF;
+    const std::uint32_t green = (((below & 0xFF00) * (255 - alpha) + (above & 0xFF00) * alpha) >> 8) & 0xFF00;
+    return redBlue | green;
 }
 
 // Inclusive corners; a crossed white box with a black frame.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian's packages. Safe to run again.
+# Installs every build and test dependency, and the tools that time the command-line tool
+# (bench/cli_figures.sh), from Debian's packages. Safe to run again.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev xvfb xauth fonts-dejavu-core
   python3 gzip
+  hyperfine time
 )
 missing=()
 for p in "${packages[@]}"; do

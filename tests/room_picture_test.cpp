@@ -340,6 +340,17 @@ TEST_F(RoomPictureTest, GreyTilesetWithoutAlphaIsDrawnOpaque)
     ExpectPixels(Paint(*world.Center), CellRect(7, 1, Margin), Plain(Surface({90, 90, 90, 255})), "grey tile");
 }
 
+TEST_F(RoomPictureTest, TilesReachingPastASmallTilesetShowWhatLiesBelowThere)
+{
+    world.Center->Data[TilesetA] = 6;  // 100 × 30: tile 4 of row 1 has 4 × 6 pixels
+    world.Center->UpdateFromData();
+    TPictureLevel::SetTile(*world.Center, 0, 3, 2, 0x14);
+    const TExpectedPixel below = Gradient(1, 72, 48);
+    ExpectPixels(Paint(*world.Center), CellRect(3, 2, Margin), [&](int l, int k) {
+        return l < 4 && k < 6 ? Surface(test::TilesetColor(6, 96 + l, 24 + k)) : below(l, k);
+    }, "cut tile");
+}
+
 TEST_F(RoomPictureTest, VisibilityOnlyRecombinesTheBuffers)
 {
     Paint(*world.Center);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "analysis/passability.h"
 #include "analysis/wall_swim_checker.h"
 #include "app/log.h"
 #include "level/level.h"
@@ -60,7 +63,7 @@ protected:
             progress.push_back(std::to_string(position) + "/" + std::to_string(total) + " " + text);
         };
         checker.Check(level);
-        return checker.Findings();
+        return {checker.Findings().begin(), checker.Findings().end()};
     }
 
     static TWallSwim Finding(TPWRoom& room, int x1, int y1, int x2, int y2)
@@ -119,6 +122,74 @@ TEST_F(WallSwimCheckerTest, RoomsWithoutNeighboursGiveNoFindings)
     Room(5, 5, 0, SolidColumn);
     EXPECT_TRUE(Check().empty());
     EXPECT_EQ(progress.size(), 2u);
+}
+
+// The findings the plain reading of the rule gives: the whole masks of each room and its
+// neighbour, compared pixel by pixel along the edge.
+std::vector<TWallSwim> FindingsFromWholeMasks(const TPWLevel& level)
+{
+    std::vector<TWallSwim> findings;
+    for (const auto& room : level.Rooms()) {
+        const TPassabilityMask here(*room);
+        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
+            if (!room->Neighbor[edge])
+                continue;
+            const TPassabilityMask there(*room->Neighbor[edge]);
+            const bool vertical = edge == EdgeLeft || edge == EdgeRight;
+            const int length = vertical ? RoomHeight : RoomWidth;
+            const int fixed = edge == EdgeRight ? RoomWidth - 1 : edge == EdgeDown ? RoomHeight - 1 : 0;
+            const int facing = edge == EdgeLeft ? RoomWidth - 1 : edge == EdgeUp ? RoomHeight - 1 : 0;
+            const auto record = [&](int start, int end) {
+                findings.push_back(vertical ? TWallSwim{room.get(), room->X(), room->Y(), fixed, start, fixed, end}
+                                            : TWallSwim{room.get(), room->X(), room->Y(), start, fixed, end, fixed});
+            };
+            int last = -1;
+            for (int p = 0; p < length; ++p) {
+                const std::uint8_t mine = vertical ? here.At(fixed, p) : here.At(p, fixed);
+                const std::uint8_t theirs = vertical ? there.At(facing, p) : there.At(p, facing);
+                if (mine != 0 || theirs == 0) {
+                    if (p - last > 4)
+                        record(last + 1, p);
+                    last = p;
+                }
+            }
+            if (length - 1 - last > 4)
+                record(last + 1, length - 1);
+        }
+    }
+    return findings;
+}
+
+// Random tiles and objects in a block of rooms with a warp, so that runs start and end
+// everywhere along the edges, across the boundaries of the checker's 64-bit words as well.
+TEST_F(WallSwimCheckerTest, FindingsEqualThoseOfTheWholeMasks)
+{
+    std::mt19937 random(7);
+    const std::uint8_t tiles[] = {Open, Open, Solid, Gap10To13, Gap19To23, Gap20To23, Gap10To12};
+    const std::pair<std::uint8_t, std::uint8_t> objects[] = {{1, 1}, {1, 24}, {6, 10}, {6, 11}, {12, 5},
+                                                             {12, 17}, {16, 9}, {16, 15}, {16, 16}, {3, 1}};
+    for (std::int32_t y = 0; y < 3; ++y)
+        for (std::int32_t x = 0; x < 4; ++x) {
+            TRoomData data{};
+            data[TilesetA] = 1;
+            for (int cell = 0; cell < RoomCells; ++cell) {
+                data[TileOffset(3, cell)] = tiles[random() % std::size(tiles)];
+                if (random() % 4 == 0) {
+                    const auto [bank, object] = objects[random() % std::size(objects)];
+                    const int layer = 4 + static_cast<int>(random() % 4);
+                    data[ObjectOffset(layer, cell)] = object;
+                    data[BankOffset(layer, cell)] = bank;
+                }
+            }
+            level.AddRoom(x, y, data);
+        }
+    TPWRoom& warped = *level.Rooms()[5];
+    warped.Data[ObjectOffset(4, 0)] = WarpObject;
+    warped.Data[BankOffset(4, 0)] = 0;
+    warped.ScriptLines = {"WarpX(U)=2", "WarpY(U)=2"};
+    const std::vector<TWallSwim> findings = Check();
+    EXPECT_GT(findings.size(), 20u);
+    EXPECT_EQ(findings, FindingsFromWholeMasks(level));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void WriteGraphics(const std::string& game)
     tileset(3, {TilesetColumns * CellSize, TilesetRows * CellSize, 8, PngRgba, rgba});
     tileset(5, {TilesetColumns * CellSize, TilesetRows * CellSize, 8, PngGrey,
                 std::vector<std::uint16_t>(TilesetColumns * CellSize * TilesetRows * CellSize, 90)});
+    tileset(6, RgbPicture(100, 30, [](int x, int y) { return TilesetColor(6, x, y); }));
 
     const auto gradient = [&game](int number, const TRawPng& png) {
         WriteFileAt(game, "Data/Gradients/Gradient" + std::to_string(number) + ".png", EncodePng(png));
@@ -70,6 +71,8 @@ TRgba TilesetColor(int tileset, int x, int y)
 {
     if (tileset == 3)
         return {200, 40, 60, 100};
+    if (tileset == 6)
+        return {Byte(x), Byte(y), 160, 255};
     return {Byte(x % 256), Byte(y), Byte((tileset == 1 ? 10 : 100) + x / 256), 255};
 }
 

@@ -14,7 +14,7 @@ namespace rw::test {
 // Tilesets:  1 and 2: colour (x mod 256, y, base + x div 256), base 10 for 1 and 100 for 2;
 //               tile 2 of tileset 1 is magenta where x + y is even;
 //            3: colour 200, 40, 60 with its own alpha 100 everywhere;
-//            5: grey 90 without alpha;  7: missing.
+//            5: grey 90 without alpha;  6: 100 × 30, colour (x, y, 160);  7: missing.
 // Gradients: 1: 7 × 5, colour (30x, 40y, 77);  2: 700 × 300, colour (x mod 256, y mod 256, 33 + x div 256);
 //            3: one white pixel;  4: one black pixel;  9: missing.
 // Objects:   bank 0, objects 1 to 4: 24 × 24 of one colour each (ObjectColor);

@@ -1,0 +1,73 @@
+#include "analysis/room_edges.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "analysis/passability.h"
+#include "level/level.h"
+
+namespace rw {
+
+namespace {
+
+constexpr std::size_t Words(int pixels) { return (static_cast<std::size_t>(pixels) + TRoomEdges::WordBits - 1) / TRoomEdges::WordBits; }
+
+constexpr std::size_t ColumnWords = Words(RoomHeight);
+constexpr std::size_t RowWords = Words(RoomWidth);
+// Where each edge's words start within a room's; indexed by TEdge.
+constexpr std::size_t EdgeStart[EdgeCount] = {0, ColumnWords, 2 * ColumnWords, 2 * ColumnWords + RowWords};
+constexpr std::size_t EdgeWords[EdgeCount] = {ColumnWords, ColumnWords, RowWords, RowWords};
+constexpr std::size_t RoomWords = 2 * ColumnWords + 2 * RowWords;
+
+// One bit for each byte that is not 0, byte i giving bit i.
+std::uint8_t NonZeroBits(const std::uint8_t* bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < 8; ++i)  // one load where the machine is little-endian
+        value |= std::uint64_t{bytes[i]} << (8 * i);
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t high = (((value & Low7) + Low7) | value) & ~Low7;  // top bit of each byte set if it is not 0
+    return static_cast<std::uint8_t>(((high >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+}  // namespace
+
+TRoomEdges::TRoomEdges(const TPWLevel& level) : pool_(RoomWords * sizeof(std::uint64_t))
+{
+    const auto& rooms = level.Rooms();
+    bits_.reserve(rooms.size());
+    std::vector<std::uint8_t> line;
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        const TPWRoom& room = *rooms[index];
+        auto* words = static_cast<std::uint64_t*>(pool_.Allocate());
+        std::fill_n(words, RoomWords, 0);
+        bits_.push_back(words);
+        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
+            TPassabilityMask::EdgeLine(room, edge, line);
+            std::uint64_t* edgeWords = words + EdgeStart[edge];
+            for (std::size_t p = 0; p < line.size(); p += 8)
+                edgeWords[p / WordBits] |= std::uint64_t{NonZeroBits(&line[p])} << (p % WordBits);
+        }
+        indexes_.Add(reinterpret_cast<std::uintptr_t>(&room), index + 1);
+    }
+}
+
+TRoomEdges::~TRoomEdges()
+{
+    for (std::uint64_t* words : bits_)
+        pool_.Free(words);
+}
+
+std::span<const std::uint64_t> TRoomEdges::Edge(std::size_t index, TEdge edge) const
+{
+    return {bits_[index] + EdgeStart[edge], EdgeWords[edge]};
+}
+
+std::size_t TRoomEdges::IndexOf(const TPWRoom& room) const
+{
+    const std::size_t number = indexes_.Find(reinterpret_cast<std::uintptr_t>(&room));
+    assert(number != 0);
+    return number - 1;
+}
+
+}  // namespace rw

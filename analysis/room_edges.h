@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app/block_pool.h"
+#include "app/flat_index.h"
+#include "level/links.h"
+
+namespace rw {
+
+class TPWLevel;
+class TPWRoom;
+
+// Which pixels along the four edges of every room of a level are solid (mask value not 0),
+// one bit a pixel, made in one pass over the rooms in list order. The wall-swim check needs
+// no more than this, and at some 200 bytes a room it keeps large levels in the cache. The
+// rooms' tilesets must not change while it is in use.
+class TRoomEdges {
+public:
+    static constexpr std::size_t WordBits = 64;
+
+    explicit TRoomEdges(const TPWLevel& level);
+    ~TRoomEdges();
+    TRoomEdges(const TRoomEdges&) = delete;
+    TRoomEdges& operator=(const TRoomEdges&) = delete;
+
+    // The bits of one edge of the room at `index` in the level's list, from the edge's start:
+    // bit p of the line is bit p % 64 of word p / 64.
+    std::span<const std::uint64_t> Edge(std::size_t index, TEdge edge) const;
+    // The room's index in the level's list; the room must belong to the level.
+    std::size_t IndexOf(const TPWRoom& room) const;
+
+private:
+    // A block of each room's bits, from huge pages: fresh memory is costly to touch a small
+    // page at a time.
+    TBlockPool pool_;
+    std::vector<std::uint64_t*> bits_;
+    TFlatIndex<std::size_t> indexes_;  // index + 1 by the rooms' addresses
+};
+
+}  // namespace rw

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace rw {
+
+// A well-spread 64-bit number from any key (the finaliser of SplitMix64).
+inline std::uint64_t MixBits(std::uint64_t value)
+{
+    value ^= value >> 30;
+    value *= 0xBF58476D1CE4E5B9ull;
+    value ^= value >> 27;
+    value *= 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
+
+// A seed for a new table, drawn afresh each time, so that keys chosen to collide in a hostile
+// file are no likelier to collide than any others.
+std::uint64_t NewHashSeed();
+
+// A table from 64-bit keys to small values in one flat array: open addressing with linear
+// probing, never more than half full, so that lookups over a whole level of tens of thousands
+// of rooms stay quick and in the cache. A value-initialised TValue marks a free slot and is
+// never stored. Entries stay until Clear.
+template <typename TValue>
+class TFlatIndex {
+public:
+    TFlatIndex() : slots_(InitialSlots), seed_(NewHashSeed()) {}
+
+    // Adds the key with `value` unless the key is there already; returns whether it was added.
+    bool Add(std::uint64_t key, const TValue& value)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            Grow();
+        TSlot& slot = Probe(key);
+        if (slot.value != TValue{})
+            return false;
+        slot = {key, value};
+        ++count_;
+        return true;
+    }
+
+    // The value stored under the key, or a value-initialised one.
+    TValue Find(std::uint64_t key) const { return const_cast<TFlatIndex*>(this)->Probe(key).value; }
+
+    // Makes room for `count` keys in all without growing again.
+    void Reserve(std::size_t count)
+    {
+        while (2 * count > slots_.size())
+            Grow();
+    }
+
+    void Clear()
+    {
+        slots_.assign(InitialSlots, TSlot{});
+        count_ = 0;
+    }
+
+    std::size_t Size() const { return count_; }
+
+private:
+    static constexpr std::size_t InitialSlots = 64;
+
+    struct TSlot {
+        std::uint64_t key = 0;
+        TValue value{};
+    };
+
+    // The slot that holds the key, or the free slot where it belongs.
+    TSlot& Probe(std::uint64_t key)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = static_cast<std::size_t>(MixBits(key ^ seed_)) & mask;
+        while (slots_[at].value != TValue{} && slots_[at].key != key)
+            at = (at + 1) & mask;
+        return slots_[at];
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const TSlot& slot : old)
+            if (slot.value != TValue{})
+                Probe(slot.key) = slot;
+    }
+
+    std::vector<TSlot> slots_;  // a power of two
+    std::size_t count_ = 0;
+    std::uint64_t seed_;
+};
+
+}  // namespace rw

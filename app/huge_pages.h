@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace rw {
+
+inline constexpr std::size_t HugePageSize = std::size_t{2} << 20;
+
+// Memory aligned to a huge page, in whole huge pages, that the kernel may back with them: the
+// first touch of large memory then costs one fault a huge page instead of one a small page.
+// Throws std::bad_alloc when the system has no memory left.
+void* MapHugePages(std::size_t bytes);
+// `bytes` as given to MapHugePages.
+void UnmapHugePages(void* start, std::size_t bytes) noexcept;
+
+// For vectors that grow to many megabytes, such as the findings over a whole level: blocks of
+// a huge page or more come from MapHugePages, smaller ones from the usual heap.
+template <typename T>
+struct THugePageAllocator {
+    using value_type = T;
+
+    THugePageAllocator() = default;
+    template <typename U>
+    THugePageAllocator(const THugePageAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        const std::size_t bytes = count * sizeof(T);
+        return static_cast<T*>(bytes >= HugePageSize ? MapHugePages(bytes) : ::operator new(bytes));
+    }
+
+    void deallocate(T* start, std::size_t count) noexcept
+    {
+        const std::size_t bytes = count * sizeof(T);
+        if (bytes >= HugePageSize)
+            UnmapHugePages(start, bytes);
+        else
+            ::operator delete(start);
+    }
+
+    template <typename U>
+    bool operator==(const THugePageAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+}  // namespace rw

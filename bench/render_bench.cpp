@@ -1,0 +1,79 @@
+// The room view's picture: a full rebuild of its buffers and a compose, beside the floor case
+// of copying those buffers once, which no way of drawing them can beat.
+
+#include <cstring>
+
+#include "bench/bench_levels.h"
+#include "bench/benchmarks.h"
+#include "level/level.h"
+#include "level/object_collection.h"
+#include "render/room_picture.h"
+
+namespace rw::bench {
+
+namespace {
+
+// The buffers a picture with neighbour strips holds: background, layers 0-7, passability and
+// the composite.
+constexpr int BufferCount = PictureLayerCount + 2;
+
+TPWLevel& LoadedLevel(const benchmark::State& state) { return Levels().Loaded(static_cast<std::int32_t>(state.range(0))); }
+
+}  // namespace
+
+void CopyViewBuffers(benchmark::State& state)
+{
+    TPWObjectCollection objects;
+    TRoomPicture picture(objects);
+    picture.SetShowNeighbors(true);
+    picture.SetRoom(*LoadedLevel(state).Rooms().front());
+    picture.RebuildLayers();
+    std::vector<std::vector<std::uint32_t>> copies(BufferCount);
+    for (auto _ : state) {
+        for (int index = BackgroundLayer; index < PictureLayerCount; ++index) {
+            const std::vector<std::uint32_t>& pixels = picture.Buffer(index).Pixels();
+            auto& copy = copies[static_cast<std::size_t>(index + 1)];
+            copy.resize(pixels.size());
+            std::memcpy(copy.data(), pixels.data(), pixels.size() * sizeof pixels[0]);
+        }
+        const std::vector<std::uint32_t>& composite = picture.Composite().Pixels();
+        copies.back().resize(composite.size());
+        std::memcpy(copies.back().data(), composite.data(), composite.size() * sizeof composite[0]);
+        benchmark::DoNotOptimize(copies.data());
+    }
+}
+
+// Going to another room each time, as paging through the map does: every buffer is drawn
+// again, and the masks of rooms not seen before are built.
+void RoomViewRebuild(benchmark::State& state)
+{
+    TPWLevel& level = LoadedLevel(state);
+    TPWObjectCollection objects;
+    TRoomPicture picture(objects);
+    picture.SetShowNeighbors(true);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        picture.SetRoom(*level.Rooms()[next]);
+        picture.RebuildLayers();
+        next = (next + 1) % level.Rooms().size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Switching a layer on or off: only the buffers are laid over each other again.
+void RoomViewCompose(benchmark::State& state)
+{
+    TPWObjectCollection objects;
+    TRoomPicture picture(objects);
+    picture.SetShowNeighbors(true);
+    picture.SetRoom(*LoadedLevel(state).Rooms().front());
+    picture.RebuildLayers();
+    bool visible = true;
+    for (auto _ : state) {
+        visible = !visible;
+        picture.SetLayerVisible(2, visible);
+        picture.Compose();
+    }
+}
+
+}  // namespace rw::bench
