@@ -19,15 +19,25 @@ constexpr int BufferCount = PictureLayerCount + 2;
 
 TPWLevel& LoadedLevel(const benchmark::State& state) { return Levels().Loaded(static_cast<std::int32_t>(state.range(0))); }
 
+// The picture of the level's first room with its neighbours, drawn once.
+struct TDrawnPicture {
+    explicit TDrawnPicture(const benchmark::State& state)
+    {
+        picture.SetShowNeighbors(true);
+        picture.SetRoom(*LoadedLevel(state).Rooms().front());
+        picture.RebuildLayers();
+    }
+
+    TPWObjectCollection objects;
+    TRoomPicture picture{objects};
+};
+
 }  // namespace
 
 void CopyViewBuffers(benchmark::State& state)
 {
-    TPWObjectCollection objects;
-    TRoomPicture picture(objects);
-    picture.SetShowNeighbors(true);
-    picture.SetRoom(*LoadedLevel(state).Rooms().front());
-    picture.RebuildLayers();
+    TDrawnPicture drawn(state);
+    const TRoomPicture& picture = drawn.picture;
     std::vector<std::vector<std::uint32_t>> copies(BufferCount);
     for (auto _ : state) {
         for (int index = BackgroundLayer; index < PictureLayerCount; ++index) {
@@ -63,11 +73,8 @@ void RoomViewRebuild(benchmark::State& state)
 // Switching a layer on or off: only the buffers are laid over each other again.
 void RoomViewCompose(benchmark::State& state)
 {
-    TPWObjectCollection objects;
-    TRoomPicture picture(objects);
-    picture.SetShowNeighbors(true);
-    picture.SetRoom(*LoadedLevel(state).Rooms().front());
-    picture.RebuildLayers();
+    TDrawnPicture drawn(state);
+    TRoomPicture& picture = drawn.picture;
     bool visible = true;
     for (auto _ : state) {
         visible = !visible;
