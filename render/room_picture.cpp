@@ -28,6 +28,19 @@ std::uint32_t Blend(std::uint32_t below, std::uint32_t above, std::uint32_t alph
     return redBlue | green;
 }
 
+// Lays a layer's pixels over the picture's by their opacity. Without branches and built for
+// AVX2 too, where the processor has it, so that eight pixels go at once.
+__attribute__((target_clones("avx2", "default"))) void LayOver(std::uint32_t* __restrict picture,
+                                                               const std::uint32_t* __restrict layer,
+                                                               std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t alpha = layer[i] >> 24;
+        const std::uint32_t mixed = Blend(picture[i], layer[i], alpha);
+        picture[i] = alpha == 255 ? layer[i] : alpha == 0 ? picture[i] : mixed;
+    }
+}
+
 // Inclusive corners; a crossed white box with a black frame.
 void DrawBox(TRaster& picture, int left, int top, int right, int bottom)
 {
@@ -184,14 +197,7 @@ void TRoomPicture::Compose()
     for (const int layer : ComposeOrder) {
         if (!layerVisible_[layer])
             continue;
-        const std::vector<std::uint32_t>& values = layers_[layer].Pixels();
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            const std::uint32_t alpha = values[i] >> 24;
-            if (alpha == 255)
-                picture[i] = values[i];
-            else if (alpha != 0)
-                picture[i] = Blend(picture[i], values[i], alpha);
-        }
+        LayOver(picture.data(), layers_[layer].Pixels().data(), picture.size());
     }
     for (std::uint32_t& value : picture)
         value = SurfaceColor(value);

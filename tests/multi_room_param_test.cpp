@@ -52,8 +52,9 @@ TEST(MultiRoomParamTest, OperationsWrapModulo256AndReadEachRoomsOwnValue)
         EXPECT_EQ(first.Param(AtmosB), c.atmosBAfter) << c.what;
         EXPECT_GE(counter.changes, 2) << c.what << ": every room announces its change";
         EXPECT_TRUE(level.Modified) << c.what;
-        if (c.change.Param == PMusic && c.change.Operation == TParamOperation::Add)
+        if (c.change.Param == PMusic && c.change.Operation == TParamOperation::Add) {
             EXPECT_EQ(second.Param(Music), static_cast<std::uint8_t>(c.music + 1 + c.change.Number)) << c.what;
+        }
     }
 }
 
