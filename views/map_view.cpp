@@ -147,25 +147,21 @@ void TPWMapView::Paint()
     for (int y = (h / 2) % MapCellSize; y < h; y += MapCellSize)
         painter.fillRect(0, y, w, 1, GridColor);
 
-    std::vector<TPWRoom*> rooms;
-    rooms.reserve(level_->Rooms().size());
-    for (const auto& room : level_->Rooms())
-        rooms.push_back(room.get());
-    FillRoomSquares(painter, rooms, RoomColor);
+    FillRoomSquares(painter, level_->RoomPositions(), RoomColor);
     if (allowMultiSelect_)
-        FillRoomSquares(painter, selectedRooms_.Rooms(), SelectedRoomColor);
+        FillRoomSquares(painter, selectedRooms_.Positions(), SelectedRoomColor);
     if (highlightCenter_)
         FrameRect(painter, w / 2, h / 2, w / 2 + MapCellSize, h / 2 + MapCellSize, CenterFrameColor);
     dragFrame_.Draw(painter);
 }
 
-void TPWMapView::FillRoomSquares(QPainter& painter, const std::vector<TPWRoom*>& rooms, const QColor& color) const
+void TPWMapView::FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions, const QColor& color) const
 {
     const std::int64_t w = width();
     const std::int64_t h = height();
-    for (const TPWRoom* room : rooms) {
-        const std::int64_t px = RoomToPixelX(room->X());
-        const std::int64_t py = RoomToPixelY(room->Y());
+    for (const TMapPosition& position : positions) {
+        const std::int64_t px = RoomToPixelX(position.X);
+        const std::int64_t py = RoomToPixelY(position.Y);
         if (px > -MapCellSize && py > -MapCellSize && px <= w && py <= h)
             painter.fillRect(static_cast<int>(px) + 1, static_cast<int>(py) + 1, MapCellSize - 1, MapCellSize - 1, color);
     }

@@ -76,7 +76,7 @@ private:
     };
 
     void Paint();
-    void FillRoomSquares(QPainter& painter, const std::vector<TPWRoom*>& rooms, const QColor& color) const;
+    void FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions, const QColor& color) const;
     TCell CellAt(int px, int py) const { return {PixelToRoomX(px), PixelToRoomY(py)}; }
     // Reports a move only when the pointer has entered another cell.
     void HandleMove(const TMouseInfo& mouse);
