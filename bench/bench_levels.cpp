@@ -7,6 +7,7 @@
 
 #include "app/error.h"
 #include "app/files.h"
+#include "bench/zlib_stream.h"
 #include "level/level.h"
 #include "tools/large_level/large_world.h"
 
@@ -27,15 +28,8 @@ std::string Gunzip(const std::string& compressed)
         throw TError("inflateInit2 failed");
     std::string raw;
     std::string buffer(1 << 20, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-        stream.avail_out = static_cast<uInt>(buffer.size());
-        result = inflate(&stream, Z_NO_FLUSH);
-        raw.append(buffer.data(), buffer.size() - stream.avail_out);
-    }
+    const int result = RunZlibStream(stream, compressed, buffer, inflate, Z_NO_FLUSH,
+                                     [&raw](const char* data, std::size_t size) { raw.append(data, size); });
     inflateEnd(&stream);
     if (result != Z_STREAM_END)
         throw TError("the generated map does not inflate");

@@ -6,12 +6,16 @@
 
 #include "bench/bench_levels.h"
 #include "bench/benchmarks.h"
+#include "bench/zlib_stream.h"
 
 namespace rw::bench {
 
 namespace {
 
 constexpr std::size_t OutputChunk = 1 << 17;
+
+// A reader that consumes each piece at once leaves nothing behind.
+void DiscardBytes(const char* data, std::size_t) { benchmark::DoNotOptimize(data); }
 
 }  // namespace
 
@@ -24,15 +28,7 @@ void ZlibInflateMap(benchmark::State& state)
     for (auto _ : state) {
         z_stream stream{};
         inflateInit2(&stream, 16 + MAX_WBITS);
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-        stream.avail_in = static_cast<uInt>(compressed.size());
-        int result = Z_OK;
-        while (result == Z_OK) {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            stream.avail_out = static_cast<uInt>(buffer.size());
-            result = inflate(&stream, Z_NO_FLUSH);
-            benchmark::DoNotOptimize(buffer.data());
-        }
+        const int result = RunZlibStream(stream, compressed, buffer, inflate, Z_NO_FLUSH, DiscardBytes);
         inflateEnd(&stream);
         if (result != Z_STREAM_END)
             state.SkipWithError("the map does not inflate");
@@ -48,15 +44,7 @@ void ZlibDeflateMap(benchmark::State& state)
     for (auto _ : state) {
         z_stream stream{};
         deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
-        stream.avail_in = static_cast<uInt>(raw.size());
-        int result = Z_OK;
-        while (result == Z_OK) {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            stream.avail_out = static_cast<uInt>(buffer.size());
-            result = deflate(&stream, Z_FINISH);
-            benchmark::DoNotOptimize(buffer.data());
-        }
+        const int result = RunZlibStream(stream, raw, buffer, deflate, Z_FINISH, DiscardBytes);
         deflateEnd(&stream);
         if (result != Z_STREAM_END)
             state.SkipWithError("the map does not deflate");
