@@ -10,8 +10,10 @@ namespace rw {
 void TRoomSelection::SelectRange(const TPWLevel& level, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                  std::int32_t y2)
 {
-    const auto [minX, maxX] = std::minmax(x1, x2);
-    const auto [minY, maxY] = std::minmax(y1, y2);
+    const std::int32_t minX = std::min(x1, x2);
+    const std::int32_t maxX = std::max(x1, x2);
+    const std::int32_t minY = std::min(y1, y2);
+    const std::int32_t maxY = std::max(y1, y2);
     const auto& positions = level.RoomPositions();
     const auto inside = [&](const TMapPosition& p) { return p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY; };
     // Counted first, so that a drag over a large map fills its lists without growing them step by step.
