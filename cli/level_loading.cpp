@@ -67,7 +67,7 @@ std::string SaveLevelTo(TPWLevel& level, const std::string& outDir)
         throw TError("Cannot create folder \"" + folder + "\". " + error.message());
     if (fs::equivalent(folder, level.Folder().empty() ? "." : level.Folder(), error))
         throw TUsageError("OUTDIR must not be the folder of the level it reads");
-    const std::string mapFile = ResolveInFolder(folder, "Map.bin");
+    std::string mapFile = ResolveInFolder(folder, "Map.bin");
     level.SaveToFile(mapFile);
     return mapFile;
 }

@@ -24,7 +24,7 @@ int RunCommands(rw::cli::TGlobalOptions& options, const std::vector<rw::cli::TCo
     TStderrLogWriter writer;
     std::unique_ptr<rw::TPWLog> log;
     if (options.WantLog) {
-        log = std::make_unique<rw::TPWLog>(rw::LogInfo, [](std::function<void()> flush) { flush(); });
+        log = std::make_unique<rw::TPWLog>(rw::LogInfo, [](const std::function<void()>& flush) { flush(); });
         log->OnLog.Add<&TStderrLogWriter::Deliver>(&writer);
         options.Log = log.get();
     }
