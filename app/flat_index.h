@@ -45,20 +45,11 @@ public:
     // The value stored under the key, or a value-initialised one.
     TValue Find(std::uint64_t key) const { return const_cast<TFlatIndex*>(this)->Probe(key).value; }
 
-    // Makes room for `count` keys in all without growing again.
-    void Reserve(std::size_t count)
-    {
-        while (2 * count > slots_.size())
-            Grow();
-    }
-
     void Clear()
     {
         slots_.assign(InitialSlots, TSlot{});
         count_ = 0;
     }
-
-    std::size_t Size() const { return count_; }
 
 private:
     static constexpr std::size_t InitialSlots = 64;

@@ -32,7 +32,6 @@ public:
         if (cell != TValue{})
             return false;
         cell = value;
-        ++count_;
         return true;
     }
 
@@ -46,10 +45,7 @@ public:
     {
         blocks_.Clear();
         cells_.clear();
-        count_ = 0;
     }
-
-    std::size_t Size() const { return count_; }
 
 private:
     static constexpr int BlockBits = 3;
@@ -60,7 +56,6 @@ private:
 
     TFlatIndex<std::uint32_t> blocks_;  // block number + 1
     std::vector<std::array<TValue, 1u << BlockBits>> cells_;
-    std::size_t count_ = 0;
 };
 
 }  // namespace rw

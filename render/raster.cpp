@@ -23,12 +23,6 @@ TRaster::TRaster(int width, int height, std::uint32_t fill)
 {
 }
 
-void TRaster::Set(int x, int y, std::uint32_t color)
-{
-    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-        pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
-}
-
 TRect TRaster::Clip(TRect rect) const
 {
     return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width_), std::min(rect.Bottom, height_)};

@@ -37,7 +37,6 @@ public:
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     std::vector<std::uint32_t>& Pixels() { return pixels_; }
     std::uint32_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    void Set(int x, int y, std::uint32_t color);
     // The pixels of row y, which must lie inside; for painters that write whole runs.
     std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     // The part of the rectangle inside the picture; empty ones may come out with Right < Left.

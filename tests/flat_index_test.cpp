@@ -17,9 +17,8 @@ TEST(FlatIndexTest, TheFirstValueUnderAKeyStaysUntilCleared)
     EXPECT_EQ(index.Find(0xDEADBEEF), 1u);
     EXPECT_EQ(index.Find(199ull << 40), 199u);
     EXPECT_EQ(index.Find(0xBEEF), 0u);
-    EXPECT_EQ(index.Size(), 199u);
     index.Clear();
-    EXPECT_EQ(index.Size(), 0u);
+    EXPECT_EQ(index.Find(199ull << 40), 0u);
     EXPECT_EQ(index.Find(0xDEADBEEF), 0u);
     EXPECT_TRUE(index.Add(0xDEADBEEF, 7));
     EXPECT_EQ(index.Find(0xDEADBEEF), 7u);

@@ -25,7 +25,6 @@ TEST(PositionTableTest, FindsEveryPositionOfALargeMapAndNothingBesideIt)
     for (std::size_t i = 0; i < positions.size(); ++i)
         ASSERT_EQ(table.Find(positions[i].first, positions[i].second), i + 1)
             << positions[i].first << "," << positions[i].second;
-    EXPECT_EQ(table.Size(), positions.size());
     for (const auto& [x, y] : {std::pair{-11, 0}, {90, 0}, {0, -41}, {0, 60}, {INT32_MIN + 1, INT32_MIN},
                                {INT32_MAX - 1, INT32_MAX}, {201, 0}, {199, 0}, {200, 200}})
         EXPECT_EQ(table.Find(x, y), 0u) << x << "," << y;
@@ -39,9 +38,8 @@ TEST(PositionTableTest, TheFirstValueAtAPositionStaysUntilCleared)
     EXPECT_FALSE(table.Add(5, -5, 999));
     EXPECT_EQ(table.Find(5, -5), 1u);
     EXPECT_EQ(table.Find(-5, 5), 0u);
-    EXPECT_EQ(table.Size(), 2u);
+    EXPECT_EQ(table.Find(4, -5), 2u);
     table.Clear();
-    EXPECT_EQ(table.Size(), 0u);
     EXPECT_EQ(table.Find(5, -5), 0u);
     EXPECT_TRUE(table.Add(5, -5, 7));
     EXPECT_EQ(table.Find(5, -5), 7u);
