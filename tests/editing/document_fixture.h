@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editing/level_document.h"
+#include "tests/support/fixtures.h"
+
+namespace rw::test {
+
+// A small saved level, opened into a document as the editor opens one.
+class TDocumentFixture {
+public:
+    TDocumentFixture();
+
+    TPWRoom& Room(std::int32_t x, std::int32_t y) const { return *document->Level().RoomAt(x, y); }
+    // The three files as a save writes them now.
+    std::string SavedFiles();
+
+    TTempFolder folder;
+    std::unique_ptr<TLevelDocument> document;
+};
+
+}  // namespace rw::test

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "analysis/passability.h"
+#include "editing/room_edits.h"
+#include "tests/editing/document_fixture.h"
+
+namespace rw {
+namespace {
+
+struct TChangeLog {
+    std::vector<TLevelChange> changes;
+    int levelChanges = 0;
+    void Changed(const TLevelChange& change) { changes.push_back(change); }
+    void LevelChanged(TPWLevel&) { ++levelChanges; }
+};
+
+class LevelDocumentTest : public testing::Test {
+protected:
+    LevelDocumentTest()
+    {
+        fixture.document->OnChange.Add<&TChangeLog::Changed>(&log);
+        fixture.document->Level().OnChanged.Add<&TChangeLog::LevelChanged>(&log);
+    }
+
+    test::TDocumentFixture fixture;
+    TLevelDocument& document = *fixture.document;
+    TChangeLog log;
+};
+
+TEST_F(LevelDocumentTest, WritesRefreshWhatTheyShapeAndAnnounceTheRoom)
+{
+    TPWRoom& room = fixture.Room(1000, 1000);
+    EnsurePassabilityMask(room);
+    document.WriteBytes(room, BrushWrites(1, {}, 0, 0));
+    EXPECT_NE(room.PassabilityMask(), nullptr) << "layer 1 does not shape passage";
+    document.WriteBytes(room, BrushWrites(3, {}, 0, 0));
+    EXPECT_EQ(room.PassabilityMask(), nullptr) << "layer 3 does";
+
+    EnsurePassabilityMask(room);
+    document.LoadTilesetsFor({{TilesetA, 200}});
+    document.WriteBytes(room, {{TilesetA, 200}});
+    EXPECT_EQ(room.TilesetRefA, document.Level().Tilesets[200].get());
+    EXPECT_TRUE(room.TilesetRefA->Loaded);
+    EXPECT_EQ(room.PassabilityMask(), nullptr);
+
+    ASSERT_EQ(log.changes.size(), 3u);
+    EXPECT_EQ(log.changes.back().Changed, std::vector<TPWRoom*>{&room});
+    EXPECT_EQ(log.levelChanges, 3);
+    EXPECT_FALSE(document.Level().Modified) << "the undo stack says what is modified";
+}
+
+TEST_F(LevelDocumentTest, WarpAndShiftObjectsAndScriptLinesKeepLinksRight)
+{
+    TPWRoom& far = fixture.Room(1003, 1000);
+    TPWRoom& target = fixture.Room(1000, 1000);
+    // A line that asks for a warp two rooms further left, waiting for its object.
+    document.SetScriptLines(far, {"WarpX(L)=-2"});
+    EXPECT_EQ(far.Neighbor[EdgeLeft], nullptr) << "no warp object yet, and no room at 1002";
+    document.WriteBytes(far, ObjectWrites(4, 0, 0, 0, WarpObject));
+    EXPECT_EQ(far.Neighbor[EdgeLeft], &target);
+
+    TPWRoom& shifting = fixture.Room(1001, 1000);
+    const std::size_t shifts = document.Level().Shifts.Count();
+    document.WriteBytes(shifting, ObjectWrites(7, 1, 1, 0, ShiftObjectA));
+    document.SetScriptLines(shifting, {"ShiftXMap(A)=1000", "ShiftYMap(A)=1001"});
+    EXPECT_EQ(document.Level().Shifts.Count(), shifts + 1);
+    document.WriteBytes(shifting, ObjectWrites(7, 1, 1, 0, 0));
+    EXPECT_EQ(document.Level().Shifts.Count(), shifts) << "taking the object away takes its shift";
+}
+
+TEST_F(LevelDocumentTest, RemovedAndInsertedRoomsAreAnnouncedAndLinkedAgain)
+{
+    TPWRoom& left = fixture.Room(1000, 1000);
+    TPWRoom* right = &fixture.Room(1001, 1000);
+    std::vector<TDetachedRoom> detached = document.RemoveRooms({right});
+    EXPECT_EQ(log.changes.back().Removed, std::vector<TPWRoom*>{right});
+    EXPECT_EQ(left.Neighbor[EdgeRight], nullptr);
+    document.InsertRooms(std::move(detached));
+    EXPECT_EQ(log.changes.back().Inserted, std::vector<TPWRoom*>{right});
+    EXPECT_EQ(left.Neighbor[EdgeRight], right);
+    EXPECT_EQ(document.Level().RoomAt(1001, 1000), right);
+}
+
+TEST_F(LevelDocumentTest, StartMoves)
+{
+    document.SetStart(1003, 1000, 5, 6);
+    EXPECT_TRUE(log.changes.back().StartMoved);
+    EXPECT_EQ(document.Level().StartXMap, 1003);
+    EXPECT_EQ(document.Level().StartYPos, 6);
+}
+
+}  // namespace
+}  // namespace rw
