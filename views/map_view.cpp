@@ -147,23 +147,46 @@ void TPWMapView::Paint()
     for (int y = (h / 2) % MapCellSize; y < h; y += MapCellSize)
         painter.fillRect(0, y, w, 1, GridColor);
 
-    FillRoomSquares(painter, level_->RoomPositions(), RoomColor);
+    FillRoomSquares(painter, level_->RoomPositions(), [this](std::int32_t x, std::int32_t y) { return level_->RoomAt(x, y); },
+                    RoomColor);
     if (allowMultiSelect_)
-        FillRoomSquares(painter, selectedRooms_.Positions(), SelectedRoomColor);
+        FillRoomSquares(painter, selectedRooms_.Positions(),
+                        [this](std::int32_t x, std::int32_t y) { return selectedRooms_.ContainsPosition(x, y); },
+                        SelectedRoomColor);
     if (highlightCenter_)
         FrameRect(painter, w / 2, h / 2, w / 2 + MapCellSize, h / 2 + MapCellSize, CenterFrameColor);
     dragFrame_.Draw(painter);
 }
 
-void TPWMapView::FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions, const QColor& color) const
+void TPWMapView::FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions,
+                                 const std::function<bool(std::int32_t x, std::int32_t y)>& holdsRoom,
+                                 const QColor& color) const
 {
     const std::int64_t w = width();
     const std::int64_t h = height();
+    const auto fill = [&](std::int64_t x, std::int64_t y) {
+        painter.fillRect(static_cast<int>(RoomToPixelX(x)) + 1, static_cast<int>(RoomToPixelY(y)) + 1, MapCellSize - 1,
+                         MapCellSize - 1, color);
+    };
+    // Whichever is fewer, the positions or the cells on screen, so that a large level costs no
+    // more than the part of it that shows.
+    const std::int64_t left = ClampToMap(PixelToRoomX(0));
+    const std::int64_t right = ClampToMap(PixelToRoomX(static_cast<int>(w)));
+    const std::int64_t top = ClampToMap(PixelToRoomY(0));
+    const std::int64_t bottom = ClampToMap(PixelToRoomY(static_cast<int>(h)));
+    const auto cellsOnScreen = static_cast<std::uint64_t>((right - left + 1) * (bottom - top + 1));
+    if (positions.size() > cellsOnScreen) {
+        for (std::int64_t y = top; y <= bottom; ++y)
+            for (std::int64_t x = left; x <= right; ++x)
+                if (holdsRoom(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)))
+                    fill(x, y);
+        return;
+    }
     for (const TMapPosition& position : positions) {
         const std::int64_t px = RoomToPixelX(position.X);
         const std::int64_t py = RoomToPixelY(position.Y);
         if (px > -MapCellSize && py > -MapCellSize && px <= w && py <= h)
-            painter.fillRect(static_cast<int>(px) + 1, static_cast<int>(py) + 1, MapCellSize - 1, MapCellSize - 1, color);
+            fill(position.X, position.Y);
     }
 }
 

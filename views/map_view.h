@@ -76,7 +76,8 @@ private:
     };
 
     void Paint();
-    void FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions, const QColor& color) const;
+    void FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions,
+                         const std::function<bool(std::int32_t x, std::int32_t y)>& holdsRoom, const QColor& color) const;
     TCell CellAt(int px, int py) const { return {PixelToRoomX(px), PixelToRoomY(py)}; }
     // Reports a move only when the pointer has entered another cell.
     void HandleMove(const TMouseInfo& mouse);

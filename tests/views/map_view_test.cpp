@@ -134,6 +134,40 @@ TEST_F(MapViewTest, RoomsAtTheEdgesShowTheirVisiblePart)
     EXPECT_FALSE(std::any_of(rooms.begin(), rooms.end(), [](const auto& p) { return p.first > 150; }));
 }
 
+// A level far larger than the screen is drawn from the cells on screen; it must look exactly
+// like a level of only the rooms that show, which is drawn from its rooms.
+TEST_F(MapViewTest, ALargeLevelLooksLikeThePartOfItOnScreen)
+{
+    TPWLevel onScreen;
+    TPWMapView small;
+    small.resize(view.size());
+    std::vector<TPWRoom*> selectedLarge;
+    std::vector<TPWRoom*> selectedSmall;
+    for (std::int32_t y = -60; y < 60; ++y)
+        for (std::int32_t x = -60; x < 60; ++x) {
+            if ((x * 7 + y * 3) % 5 == 0)
+                continue;  // holes
+            TPWRoom& room = AddRoom(x, y);
+            const bool shows = x >= -13 && x <= 12 && y >= -19 && y <= 18;
+            TPWRoom* shown = shows ? &onScreen.AddRoom(x, y, TRoomData{}) : nullptr;
+            if ((x + y) % 4 == 0) {
+                selectedLarge.push_back(&room);
+                if (shown)
+                    selectedSmall.push_back(shown);
+            }
+        }
+    for (TPWMapView* map : {&view, &small})
+        map->SetCenter(0, 0);
+    view.SetLevel(level);
+    small.SetLevel(onScreen);
+    view.SetSelectedRooms(selectedLarge);
+    small.SetSelectedRooms(selectedSmall);
+    ASSERT_LT(onScreen.Rooms().size(), 26u * 39u);
+    ASSERT_GT(level.Rooms().size(), 26u * 39u);
+    EXPECT_EQ(Grab(), small.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(PixelsOf(Grab(), Selected).empty());
+}
+
 TEST_F(MapViewTest, SelectionIsDrawnOnlyWithMultiSelect)
 {
     TPWRoom& a = AddRoom(2, 0);
