@@ -292,14 +292,34 @@ TEST(ObjectCollection, PicturesComeFromTheGameFolderWithMagentaHidden)
     TPWObject& broken = objects.Get(3, 9);
     broken.LoadImage(game.Path());
     EXPECT_FALSE(broken.Image);
+}
 
-    TPWObject& missing = objects.Get(3, 8);
-    missing.LoadImage(game.Path());
-    EXPECT_FALSE(missing.Image);
-    WriteFileAt(game.Path(), "data/objects/BANK3/Object8.png", EncodePng(test::RgbPng(1, 1, {{4, 4, 4, 255}})));
-    missing.LoadImage(game.Path());
-    ASSERT_TRUE(missing.Image);
-    EXPECT_EQ(missing.Image->Pixel(0, 0), (TRgba{4, 4, 4, 255}));
+// The room view asks for every object on each rebuild, so a picture the game folder lacks must
+// not be looked for again until the folder changes. A picture written after the first miss
+// shows whether the disk was read again.
+TEST(ObjectCollection, APictureNotFoundIsLookedForAgainOnlyInAnotherGameFolder)
+{
+    for (const char* before : {"", "not a picture"}) {
+        SCOPED_TRACE(*before ? "unreadable" : "missing");
+        test::TTempFolder game;
+        test::TTempFolder otherGame;
+        const std::string relative = "Data/Objects/Bank0/Object8.png";
+        if (*before)
+            WriteFileAt(game.Path(), relative, before);
+        TPWObjectCollection objects;
+        TPWObject& object = objects.Get(0, 8);
+        object.LoadImage(game.Path());
+        EXPECT_FALSE(object.Image);
+
+        WriteFileAt(game.Path(), relative, EncodePng(test::RgbPng(1, 1, {{4, 4, 4, 255}})));
+        object.LoadImage(game.Path());
+        EXPECT_FALSE(object.Image);
+        object.LoadImage(otherGame.Path());
+        EXPECT_FALSE(object.Image);
+        object.LoadImage(game.Path());
+        ASSERT_TRUE(object.Image);
+        EXPECT_EQ(object.Image->Pixel(0, 0), (TRgba{4, 4, 4, 255}));
+    }
 }
 
 }  // namespace
