@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/error.h"
@@ -126,18 +127,28 @@ TEST_F(TilesetTest, UnreadableTilesetLogsAndThrowsLeavingAnEmptyPicture)
                                "Cannot read PNG image \"" + path + "\": No such file or directory\""));
 }
 
-TEST_F(TilesetTest, ReloadAfterUnloadIsPreparedAgain)
+// Views tell a replaced picture by the generation, whatever address the new one gets.
+TEST_F(TilesetTest, ReloadAfterUnloadIsPreparedAgainUnderANewGeneration)
 {
+    TPWTileset other{4, &log};
+    std::vector<std::uint64_t> generations{other.Generation(), tileset.Generation()};
     WriteFileAt(game.Path(), "Data/Tilesets/Tileset4.png", EncodePng(test::PlainTilesetPng({5, 5, 5, 255})));
     tileset.Load("", game.Path());
+    generations.push_back(tileset.Generation());
     tileset.Unload();
+    generations.push_back(tileset.Generation());
     EXPECT_FALSE(tileset.Loaded);
     EXPECT_FALSE(tileset.Prepared);
     EXPECT_FALSE(tileset.Image);
+    tileset.Unload();
+    EXPECT_EQ(tileset.Generation(), generations.back());
     tileset.Load("", game.Path());
+    generations.push_back(tileset.Generation());
     EXPECT_TRUE(tileset.Prepared);
     EXPECT_EQ(tileset.Image->Pixel(0, 0).A, 0);
     EXPECT_EQ(tileset.Image->Pixel(24, 0).A, 255);
+    std::sort(generations.begin(), generations.end());
+    EXPECT_EQ(std::adjacent_find(generations.begin(), generations.end()), generations.end());
 }
 
 TRoomData RoomUsing(std::uint8_t tilesetA, std::uint8_t tilesetB, std::uint8_t background)
