@@ -9,8 +9,9 @@ namespace rw {
 
 void TPWObject::LoadImage(const std::string& gameFolder)
 {
-    if (Image)
+    if (Image || missingIn_ == gameFolder)
         return;
+    missingIn_ = gameFolder;
     const std::string path = ObjectPath(gameFolder, Bank, Index);
     if (!FileExists(path))
         return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,12 +17,16 @@ public:
     TPWObject(std::uint8_t bank, std::uint8_t index) : Bank(bank), Index(index) {}
 
     // Reads the picture unless it is already there. A missing or unreadable file leaves Image
-    // none without a word; a missing one is tried again on the next call.
+    // none without a word, and is looked for again only in another game folder.
     void LoadImage(const std::string& gameFolder);
 
     const std::uint8_t Bank;
     const std::uint8_t Index;
     std::unique_ptr<TPngImage> Image;
+
+private:
+    // Where the picture was last looked for in vain; finding a file takes scans of folders.
+    std::optional<std::string> missingIn_;
 };
 
 // Object pictures kept for the whole run, across levels; entries stay where they are until Clear.

@@ -1,5 +1,7 @@
 #include "level/tileset.h"
 
+#include <atomic>
+
 #include "app/error.h"
 #include "app/log.h"
 #include "level/asset_paths.h"
@@ -7,6 +9,20 @@
 #include "level/room.h"
 
 namespace rw {
+
+namespace {
+
+// Shared by every holder, so that no two ever carry the same number; atomic because the core
+// does not tie a level to one thread.
+std::uint64_t NewGeneration()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+TPWTileset::TPWTileset(std::uint8_t number, TPWLog* log) : Number(number), Log(log), generation_(NewGeneration()) {}
 
 void TPWTileset::LogLine(int level, const std::string& text) const
 {
@@ -18,6 +34,7 @@ void TPWTileset::Load(const std::string& levelFolder, const std::string& gameFol
 {
     // A failed read leaves an empty picture, so that views do not try again on every paint.
     Image = std::make_unique<TPngImage>();
+    generation_ = NewGeneration();
     Loaded = false;
     Prepared = false;
     const std::string path = TilesetPath(levelFolder, gameFolder, Number);
@@ -38,6 +55,7 @@ void TPWTileset::Unload()
     if (!Loaded)
         return;
     Image.reset();
+    generation_ = NewGeneration();
     Loaded = false;
     Prepared = false;
 }

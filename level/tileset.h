@@ -18,7 +18,7 @@ inline constexpr int TilesetRows = 8;
 // and made transparent where the game expects it (magenta pixels and the whole of tile 0).
 class TPWTileset {
 public:
-    TPWTileset(std::uint8_t number, TPWLog* log) : Number(number), Log(log) {}
+    TPWTileset(std::uint8_t number, TPWLog* log);
     TPWTileset(const TPWTileset&) = delete;
     TPWTileset& operator=(const TPWTileset&) = delete;
 
@@ -27,6 +27,11 @@ public:
     void Load(const std::string& levelFolder, const std::string& gameFolder);
     void Unload();
     void PrepareTransparency();
+    // Renewed whenever Load or Unload replaces or drops the picture, and never shared with
+    // another holder, so a drawing made from it can tell that it is out of date; the picture's
+    // address cannot, since a new one may be made where the old one was. Replace Image only
+    // through Load and Unload.
+    std::uint64_t Generation() const { return generation_; }
 
     const std::uint8_t Number;
     bool Wanted = false;
@@ -37,6 +42,8 @@ public:
 
 private:
     void LogLine(int level, const std::string& text) const;
+
+    std::uint64_t generation_;
 };
 
 }  // namespace rw

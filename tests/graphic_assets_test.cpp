@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/error.h"
@@ -126,18 +127,28 @@ TEST_F(TilesetTest, UnreadableTilesetLogsAndThrowsLeavingAnEmptyPicture)
                                "Cannot read PNG image \"" + path + "\": No such file or directory\""));
 }
 
-TEST_F(TilesetTest, ReloadAfterUnloadIsPreparedAgain)
+// Views tell a replaced picture by the generation, whatever address the new one gets.
+TEST_F(TilesetTest, ReloadAfterUnloadIsPreparedAgainUnderANewGeneration)
 {
+    TPWTileset other{4, &log};
+    std::vector<std::uint64_t> generations{other.Generation(), tileset.Generation()};
     WriteFileAt(game.Path(), "Data/Tilesets/Tileset4.png", EncodePng(test::PlainTilesetPng({5, 5, 5, 255})));
     tileset.Load("", game.Path());
+    generations.push_back(tileset.Generation());
     tileset.Unload();
+    generations.push_back(tileset.Generation());
     EXPECT_FALSE(tileset.Loaded);
     EXPECT_FALSE(tileset.Prepared);
     EXPECT_FALSE(tileset.Image);
+    tileset.Unload();
+    EXPECT_EQ(tileset.Generation(), generations.back());
     tileset.Load("", game.Path());
+    generations.push_back(tileset.Generation());
     EXPECT_TRUE(tileset.Prepared);
     EXPECT_EQ(tileset.Image->Pixel(0, 0).A, 0);
     EXPECT_EQ(tileset.Image->Pixel(24, 0).A, 255);
+    std::sort(generations.begin(), generations.end());
+    EXPECT_EQ(std::adjacent_find(generations.begin(), generations.end()), generations.end());
 }
 
 TRoomData RoomUsing(std::uint8_t tilesetA, std::uint8_t tilesetB, std::uint8_t background)
@@ -292,14 +303,34 @@ TEST(ObjectCollection, PicturesComeFromTheGameFolderWithMagentaHidden)
     TPWObject& broken = objects.Get(3, 9);
     broken.LoadImage(game.Path());
     EXPECT_FALSE(broken.Image);
+}
 
-    TPWObject& missing = objects.Get(3, 8);
-    missing.LoadImage(game.Path());
-    EXPECT_FALSE(missing.Image);
-    WriteFileAt(game.Path(), "data/objects/BANK3/Object8.png", EncodePng(test::RgbPng(1, 1, {{4, 4, 4, 255}})));
-    missing.LoadImage(game.Path());
-    ASSERT_TRUE(missing.Image);
-    EXPECT_EQ(missing.Image->Pixel(0, 0), (TRgba{4, 4, 4, 255}));
+// The room view asks for every object on each rebuild, so a picture the game folder lacks must
+// not be looked for again until the folder changes. A picture written after the first miss
+// shows whether the disk was read again.
+TEST(ObjectCollection, APictureNotFoundIsLookedForAgainOnlyInAnotherGameFolder)
+{
+    for (const char* before : {"", "not a picture"}) {
+        SCOPED_TRACE(*before ? "unreadable" : "missing");
+        test::TTempFolder game;
+        test::TTempFolder otherGame;
+        const std::string relative = "Data/Objects/Bank0/Object8.png";
+        if (*before)
+            WriteFileAt(game.Path(), relative, before);
+        TPWObjectCollection objects;
+        TPWObject& object = objects.Get(0, 8);
+        object.LoadImage(game.Path());
+        EXPECT_FALSE(object.Image);
+
+        WriteFileAt(game.Path(), relative, EncodePng(test::RgbPng(1, 1, {{4, 4, 4, 255}})));
+        object.LoadImage(game.Path());
+        EXPECT_FALSE(object.Image);
+        object.LoadImage(otherGame.Path());
+        EXPECT_FALSE(object.Image);
+        object.LoadImage(game.Path());
+        ASSERT_TRUE(object.Image);
+        EXPECT_EQ(object.Image->Pixel(0, 0), (TRgba{4, 4, 4, 255}));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "level/level.h"
 #include "level/tileset.h"
 #include "views/error_box.h"
 #include "views/qt_convert.h"
@@ -31,18 +32,37 @@ TPWTilesetView::TPWTilesetView(QWidget* parent)
 
 TPWTilesetView::~TPWTilesetView()
 {
+    Show(nullptr, nullptr);
     for (TVGObject* shape : shapes_) {
         shape->OnChange.Remove<&TPWTilesetView::ShapeChanged>(this);
         shape->OnDestroy.Remove<&TPWTilesetView::ShapeDestroyed>(this);
     }
 }
 
-void TPWTilesetView::SetTileset(TPWTileset* holder)
+void TPWTilesetView::SetTileset(TPWLevel& level, std::uint8_t number) { Show(&level, level.Tilesets[number].get()); }
+
+void TPWTilesetView::ClearTileset() { Show(nullptr, nullptr); }
+
+void TPWTilesetView::Show(TPWLevel* level, TPWTileset* holder)
 {
     if (holder == tileset_)
         return;
+    if (level != level_) {
+        if (level_)
+            level_->OnDestroy.Remove<&TPWTilesetView::LevelDestroyed>(this);
+        if (level)
+            level->OnDestroy.Add<&TPWTilesetView::LevelDestroyed>(this);
+        level_ = level;
+    }
     tileset_ = holder;
-    composedFrom_ = nullptr;
+    update();
+}
+
+// The level's list of handlers goes with it, so the view leaves it alone while it fires.
+void TPWTilesetView::LevelDestroyed(TPWLevel&)
+{
+    level_ = nullptr;
+    tileset_ = nullptr;
     update();
 }
 
@@ -104,16 +124,16 @@ void TPWTilesetView::BuildCheckerboard()
             const TColorRef color = first ? bgColor1_ : bgColor2_;
             painter.fillRect(x, y, CheckerSquare, CheckerSquare, QColor(BlueOf(color), GreenOf(color), RedOf(color)));
         }
-    composedFrom_ = nullptr;
+    composedGeneration_ = 0;
     update();
 }
 
-void TPWTilesetView::Recompose(const TPngImage& image)
+void TPWTilesetView::Recompose(const TPWTileset& holder)
 {
     composed_ = background_.copy();
     QPainter painter(&composed_);
-    painter.drawImage(0, 0, ToQImage(image));
-    composedFrom_ = &image;
+    painter.drawImage(0, 0, ToQImage(*holder.Image));
+    composedGeneration_ = holder.Generation();
 }
 
 void TPWTilesetView::paintEvent(QPaintEvent*)
@@ -131,8 +151,8 @@ void TPWTilesetView::Paint()
         painter.fillRect(rect(), palette().color(backgroundRole()));
         return;
     }
-    if (image != composedFrom_)
-        Recompose(*image);
+    if (tileset_->Generation() != composedGeneration_)
+        Recompose(*tileset_);
     painter.drawImage(0, 0, composed_);
     for (const TVGObject* shape : shapes_)
         shape->Draw(painter);

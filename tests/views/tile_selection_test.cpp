@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "level/tileset.h"
+#include "level/level.h"
 #include "tests/support/asset_fixtures.h"
 #include "tests/support/fixtures.h"
 #include "tests/views/pixels.h"
@@ -25,10 +25,10 @@ class TileSelectionTest : public testing::Test {
 protected:
     TileSelectionTest()
     {
-        test::WriteFileAt(levelFolder.Path(), "Tilesets/Tileset3.png", test::EncodePng(test::PlainTilesetPng({0, 160, 0, 255})));
-        holder.Load(levelFolder.Path(), levelFolder.Path());
-        viewA.SetTileset(&holder);
-        viewB.SetTileset(&holder);
+        test::WriteFileAt(game.Path(), "Data/Tilesets/Tileset3.png", test::EncodePng(test::PlainTilesetPng({0, 160, 0, 255})));
+        level.LoadTileset(3);
+        viewA.SetTileset(level, 3);
+        viewB.SetTileset(level, 3);
     }
 
     static test::TPixelSet Red(TPWTilesetView& view)
@@ -36,8 +36,8 @@ protected:
         return PixelsOf(view.grab().toImage().convertToFormat(QImage::Format_RGB32), BrushRed);
     }
 
-    test::TTempFolder levelFolder;
-    TPWTileset holder{3, nullptr};
+    test::TTempFolder game;
+    TPWLevel level{nullptr, game.Path()};
     TPWTilesetView viewA;
     TPWTilesetView viewB;
     TTileSelection selection{viewA, viewB};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/tileset.h"
+#include "level/level.h"
 #include "tests/support/asset_fixtures.h"
 #include "tests/support/fixtures.h"
 #include "tests/views/pixels.h"
@@ -23,12 +23,12 @@ constexpr TRgba Red{255, 0, 0, 255};
 constexpr TRgba Magenta{255, 0, 255, 255};
 constexpr TRgba Green{0, 160, 0, 255};
 
-// A tileset file in a level folder: tile (1, 0) red, tile (2, 0) magenta, everything else green.
+// A tileset file in the game folder: tile (1, 0) red, tile (2, 0) magenta, everything else green.
 class TilesetViewTest : public testing::Test {
 protected:
     TilesetViewTest()
     {
-        test::WriteFileAt(levelFolder.Path(), "Tilesets/Tileset7.png", test::EncodePng(test::TilesetPng([](int x, int y) {
+        test::WriteFileAt(game.Path(), "Data/Tilesets/Tileset7.png", test::EncodePng(test::TilesetPng([](int x, int y) {
                                                   if (y < 24 && x >= 24 && x < 48)
                                                       return Red;
                                                   if (y < 24 && x >= 48 && x < 72)
@@ -38,16 +38,18 @@ protected:
     }
 
     QImage Grab() { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QRgb Plain() const { return view.palette().color(view.backgroundRole()).rgb(); }
 
-    test::TTempFolder levelFolder;
-    TPWTileset holder{7, nullptr};
+    test::TTempFolder game;
+    TPWLevel level{nullptr, game.Path()};
+    TPWTileset& holder = *level.Tilesets[7];
     TPWTilesetView view;
 };
 
 TEST_F(TilesetViewTest, TilesetOverACheckerboardOfItsColoursWithRedAndBlueExchanged)
 {
-    holder.Load(levelFolder.Path(), levelFolder.Path());
-    view.SetTileset(&holder);
+    level.LoadTileset(7);
+    view.SetTileset(level, 7);
     const QImage image = Grab();
     ASSERT_EQ(image.size(), QSize(384, 192));
     const QRgb first = qRgb(26, 70, 83);
@@ -71,24 +73,66 @@ TEST_F(TilesetViewTest, TilesetOverACheckerboardOfItsColoursWithRedAndBlueExchan
 
 TEST_F(TilesetViewTest, WithoutAPictureShowsThePlainControlColourUntilOneIsLoaded)
 {
-    const QRgb plain = view.palette().color(view.backgroundRole()).rgb();
-    EXPECT_EQ(PixelsOf(Grab(), plain).size(), 384u * 192u);
-    view.SetTileset(&holder);
-    EXPECT_EQ(PixelsOf(Grab(), plain).size(), 384u * 192u);
-    holder.Load(levelFolder.Path(), levelFolder.Path());
+    EXPECT_EQ(PixelsOf(Grab(), Plain()).size(), 384u * 192u);
+    view.SetTileset(level, 7);
+    EXPECT_EQ(PixelsOf(Grab(), Plain()).size(), 384u * 192u);
+    level.LoadTileset(7);
     EXPECT_EQ(Grab().pixel(30, 5), qRgb(255, 0, 0));
 
     // A shape on a view without a picture is not drawn.
     TVGRect brush(0, 0, 24, 24, RgbColor(255, 255, 0));
     view.AddShape(brush);
-    view.SetTileset(nullptr);
+    view.ClearTileset();
     EXPECT_TRUE(PixelsOf(Grab(), qRgb(255, 255, 0)).empty());
+}
+
+// The new picture may well be made where the old one was.
+TEST_F(TilesetViewTest, APictureLoadedAgainIsShownAfresh)
+{
+    level.LoadTileset(7);
+    view.SetTileset(level, 7);
+    EXPECT_EQ(Grab().pixel(30, 5), qRgb(255, 0, 0));
+    test::WriteFileAt(game.Path(), "Data/Tilesets/Tileset7.png", test::EncodePng(test::PlainTilesetPng({0, 0, 200, 255})));
+    holder.Unload();
+    level.LoadTileset(7);
+    EXPECT_EQ(Grab().pixel(30, 5), qRgb(0, 0, 200));
+}
+
+// Both views of the main window show tilesets of the level being replaced.
+TEST_F(TilesetViewTest, ALevelThatGoesLeavesItsViewsEmpty)
+{
+    auto going = std::make_unique<TPWLevel>(nullptr, game.Path());
+    going->LoadTileset(7);
+    TPWTilesetView other;
+    view.SetTileset(*going, 7);
+    other.SetTileset(*going, 7);
+    EXPECT_EQ(Grab().pixel(30, 5), qRgb(255, 0, 0));
+    going.reset();
+    EXPECT_EQ(view.Tileset(), nullptr);
+    EXPECT_EQ(other.Tileset(), nullptr);
+    EXPECT_EQ(PixelsOf(Grab(), Plain()).size(), 384u * 192u);
+    EXPECT_EQ(PixelsOf(other.grab().toImage().convertToFormat(QImage::Format_RGB32), Plain()).size(), 384u * 192u);
+}
+
+TEST_F(TilesetViewTest, AViewListensOnlyToTheLevelItShows)
+{
+    TPWLevel next{nullptr, game.Path()};
+    {
+        TPWTilesetView leaving;
+        leaving.SetTileset(level, 7);
+        leaving.SetTileset(level, 8);
+        EXPECT_EQ(level.OnDestroy.Count(), 1);
+        leaving.SetTileset(next, 7);
+        EXPECT_EQ(level.OnDestroy.Count(), 0);
+        EXPECT_EQ(next.OnDestroy.Count(), 1);
+    }
+    EXPECT_EQ(next.OnDestroy.Count(), 0);
 }
 
 TEST_F(TilesetViewTest, ShapesAreShownOnceAndDroppedWhenDestroyed)
 {
-    holder.Load(levelFolder.Path(), levelFolder.Path());
-    view.SetTileset(&holder);
+    level.LoadTileset(7);
+    view.SetTileset(level, 7);
     auto brush = std::make_unique<TVGRect>(24, 48, 72, 120, RgbColor(255, 255, 0));
     view.AddShape(*brush);
     view.AddShape(*brush);
