@@ -14,7 +14,10 @@ struct TPWLog::THandOver {
 };
 
 TPWLog::TPWLog(int threshold, TPostToMainThread postToMainThread)
-    : threshold_(threshold), postToMainThread_(std::move(postToMainThread)), thread_([this] { Execute(); })
+    : threshold_(threshold),
+      postToMainThread_(std::move(postToMainThread)),
+      mainThread_(std::this_thread::get_id()),
+      thread_([this] { Execute(); })
 {
 }
 
@@ -23,10 +26,10 @@ TPWLog::~TPWLog()
     {
         std::lock_guard guard(threadLock_);
         stopping_ = true;
-        if (handOver_) {
-            std::lock_guard handOverGuard(handOver_->lock);
-            handOver_->cancelled = true;
-            handOver_->finished.notify_all();
+        for (const auto& handOver : handOvers_) {
+            std::lock_guard handOverGuard(handOver->lock);
+            handOver->cancelled = true;
+            handOver->finished.notify_all();
         }
     }
     wake_.notify_all();
@@ -52,7 +55,10 @@ void TPWLog::Add(int level, std::string_view text)
 void TPWLog::AddNow(int level, std::string_view text)
 {
     Add(level, text);
-    Flush();
+    if (postToMainThread_ && std::this_thread::get_id() != mainThread_)
+        HandFlushToMainThread();
+    else
+        Flush();
 }
 
 void TPWLog::Indent()
@@ -77,13 +83,35 @@ int TPWLog::IndentLevel() const
 void TPWLog::Flush()
 {
     std::lock_guard guard(lock_);
-    const std::size_t delivered = pending_.size();
-    OnLog.Fire(*this);
-    if (OnLog.Count() > 0) {
-        // A listener may add lines while it runs; those wait for the next flush.
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(delivered));
+    if (delivering_) {
+        // A listener's AddNow: its line goes out right after the batch the listeners are reading.
+        deliverAgain_ = true;
+        return;
     }
-    dirty_ = OnLog.Count() > 0 && !pending_.empty();
+    dirty_ = false;
+    do {
+        deliverAgain_ = false;
+        if (OnLog.event_.Count() == 0)
+            return;
+        Deliver();
+    } while (deliverAgain_);
+}
+
+// The batch is taken out of the pending list first, so that lines added while listeners run
+// start a fresh list instead of changing the one being read.
+void TPWLog::Deliver()
+{
+    batch_.swap(pending_);
+    delivering_ = true;
+    struct TDone {
+        TPWLog& log;
+        ~TDone()
+        {
+            log.delivering_ = false;
+            log.batch_.clear();
+        }
+    } done{*this};
+    OnLog.event_.Fire(*this);
 }
 
 void TPWLog::ClearPending()
@@ -122,7 +150,7 @@ void TPWLog::HandFlushToMainThread()
         std::lock_guard guard(threadLock_);
         if (stopping_)
             return;
-        handOver_ = handOver;
+        handOvers_.push_back(handOver);
     }
     postToMainThread_([this, handOver] {
         std::lock_guard guard(handOver->lock);
@@ -137,7 +165,7 @@ void TPWLog::HandFlushToMainThread()
         handOver->finished.wait(guard, [&] { return handOver->done || handOver->cancelled; });
     }
     std::lock_guard guard(threadLock_);
-    handOver_.reset();
+    std::erase(handOvers_, handOver);
 }
 
 }  // namespace rw

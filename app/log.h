@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/multi_event.h"
 #include "app/text.h"
@@ -16,9 +17,45 @@ namespace rw {
 // Log levels: smaller is more important.
 enum TLogLevel : int { LogCrash = 1, LogError = 100, LogWarning = 500, LogInfo = 1000 };
 
+class TPWLog;
+
+// The listeners of a log. Registering takes the log's lock, so it never races with a delivery in
+// another thread, and once Remove has returned the listener is not called again.
+class TLogListeners {
+public:
+    template <auto Method, typename Object>
+    void Add(Object* object)
+    {
+        std::lock_guard guard(lock_);
+        event_.template Add<Method>(object);
+    }
+    template <auto Method, typename Object>
+    void Remove(Object* object)
+    {
+        std::lock_guard guard(lock_);
+        event_.template Remove<Method>(object);
+    }
+    int Count() const
+    {
+        std::lock_guard guard(lock_);
+        return event_.Count();
+    }
+
+private:
+    friend class TPWLog;
+    explicit TLogListeners(std::recursive_mutex& lock) : lock_(lock) {}
+
+    std::recursive_mutex& lock_;
+    TMultiEvent<TPWLog> event_;
+};
+
 // Collects diagnostic lines and hands them in batches to the listeners of OnLog. A thread of its
 // own wakes every 500 ms and, when lines are pending, has Flush run on the main thread through
 // the function its creator passes in, waiting until it ran. Any thread may add lines.
+// The thread that creates the log is its main thread. With a hand-over, listeners are called on
+// that thread only: AddNow elsewhere hands its flush over and waits for it, so the line is still
+// shown before the caller goes on. Without one, listeners run in whichever thread flushes, one
+// at a time under the log's lock.
 class TPWLog {
 public:
     // Runs a task on the main thread, later or at once. Without one, the log thread flushes itself.
@@ -30,37 +67,45 @@ public:
     TPWLog& operator=(const TPWLog&) = delete;
 
     void Add(int level, std::string_view text);
-    // Adds the line and flushes in the calling thread, so it is shown before the caller goes on.
+    // Adds the line and returns once the listeners have had it.
     void AddNow(int level, std::string_view text);
     void Indent();
     void Unindent();
+    // Delivers the pending lines to the listeners, if there are any; otherwise the lines wait for
+    // the first one. Lines a listener adds with AddNow follow the batch in the same flush; those
+    // it adds with Add wait for the next one.
     void Flush();
     void ClearPending();
 
     int Threshold() const { return threshold_; }
     int IndentLevel() const;
-    // Lines not yet delivered; listeners read them while OnLog fires.
-    const TStringList& Pending() const { return pending_; }
+    // While OnLog fires, the lines being delivered; otherwise the lines not yet delivered.
+    const TStringList& Pending() const { return delivering_ ? batch_ : pending_; }
 
-    TMultiEvent<TPWLog> OnLog;
+    TLogListeners OnLog{lock_};
 
 private:
     struct THandOver;
 
+    void Deliver();
     void Execute();
     void HandFlushToMainThread();
 
     const int threshold_;
     const TPostToMainThread postToMainThread_;
+    const std::thread::id mainThread_;
     mutable std::recursive_mutex lock_;
     int indentLevel_ = 0;
     bool dirty_ = false;
     TStringList pending_;
+    TStringList batch_;
+    bool delivering_ = false;
+    bool deliverAgain_ = false;
 
     std::mutex threadLock_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    std::shared_ptr<THandOver> handOver_;
+    std::vector<std::shared_ptr<THandOver>> handOvers_;
     std::thread thread_;
 };
 

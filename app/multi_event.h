@@ -32,47 +32,103 @@ public:
 
     void Add(THandler handler)
     {
-        if (Count() == capacity_) {
-            capacity_ = Count() + Count() / 2 + 8;
-            handlers_.reserve(static_cast<std::size_t>(capacity_));
+        if (count_ == capacity_) {
+            capacity_ = count_ + count_ / 2 + 8;
+            slots_.reserve(static_cast<std::size_t>(capacity_));
         }
-        handlers_.push_back(handler);
+        slots_.push_back({handler});
+        ++count_;
     }
 
-    // Withdraws the first matching registration; the last one takes its place.
+    // Withdraws the first matching registration; the last one takes its place. While the event
+    // fires, registrations must not move under the running loops, so the slot is only marked and
+    // the gaps are filled from the end when the outermost Fire returns.
     void Remove(THandler handler)
     {
-        auto found = std::find(handlers_.begin(), handlers_.end(), handler);
-        if (found == handlers_.end())
+        auto found = std::find_if(slots_.begin(), slots_.end(),
+                                  [&](const TSlot& slot) { return !slot.withdrawn && slot.handler == handler; });
+        if (found == slots_.end())
             return;
-        *found = handlers_.back();
-        handlers_.pop_back();
+        --count_;
+        if (firingDepth_ > 0) {
+            found->withdrawn = true;
+            return;
+        }
+        *found = slots_.back();
+        slots_.pop_back();
     }
 
-    // Handlers added while firing wait for the next firing. One removed while firing may leave the
-    // list shorter than it was at the start, so the bound is checked on every step.
+    // Calls every registration present at the start and not withdrawn before its turn, exactly
+    // once; handlers added while firing wait for the next firing. Handlers may fire it again.
     void Fire(Sender& sender)
     {
-        const std::size_t countAtStart = handlers_.size();
-        for (std::size_t i = 0; i < countAtStart && i < handlers_.size(); ++i) {
-            const THandler handler = handlers_[i];
+        const std::size_t countAtStart = slots_.size();
+        TFiring firing(*this);
+        for (std::size_t i = 0; i < countAtStart; ++i) {
+            if (slots_[i].withdrawn)
+                continue;
+            const THandler handler = slots_[i].handler;
             handler.routine(handler.object, sender);
         }
     }
 
     void Clear()
     {
-        handlers_.clear();
-        handlers_.shrink_to_fit();
+        count_ = 0;
         capacity_ = 0;
+        if (firingDepth_ > 0) {
+            for (TSlot& slot : slots_)
+                slot.withdrawn = true;
+            return;
+        }
+        slots_.clear();
+        slots_.shrink_to_fit();
     }
 
-    int Count() const { return static_cast<int>(handlers_.size()); }
+    int Count() const { return count_; }
     int Capacity() const { return capacity_; }
 
 private:
-    std::vector<THandler> handlers_;
+    struct TSlot {
+        THandler handler;
+        bool withdrawn = false;
+    };
+
+    // Counts nested firings and compacts the list when the last one ends, also by an exception.
+    class TFiring {
+    public:
+        explicit TFiring(TMultiEvent& event) : event_(event) { ++event_.firingDepth_; }
+        ~TFiring()
+        {
+            if (--event_.firingDepth_ == 0)
+                event_.FillGaps();
+        }
+        TFiring(const TFiring&) = delete;
+        TFiring& operator=(const TFiring&) = delete;
+
+    private:
+        TMultiEvent& event_;
+    };
+
+    void FillGaps()
+    {
+        for (std::size_t i = 0; i < slots_.size();) {
+            if (slots_.back().withdrawn) {
+                slots_.pop_back();
+                continue;
+            }
+            if (slots_[i].withdrawn) {
+                slots_[i] = slots_.back();
+                slots_.pop_back();
+            }
+            ++i;
+        }
+    }
+
+    std::vector<TSlot> slots_;
+    int count_ = 0;
     int capacity_ = 0;
+    int firingDepth_ = 0;
 };
 
 }  // namespace rw

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/multi_event.h"
@@ -78,47 +82,94 @@ TEST(MultiEventTest, CapacityGrowsByHalfPlusEight)
     EXPECT_EQ(event.Capacity(), 0);
 }
 
-// Handlers that change the list while it fires.
-struct TReentrant {
-    TEvent* event;
-    TListener* other;
+// Listeners that change the list while it fires: each acts once, at its first call.
+struct TScripted {
     std::string name;
-    void AddOther(TSender& sender)
+    std::function<void()> action;
+    void Notify(TSender& sender)
     {
         sender.calls.push_back(name);
-        event->Add<&TListener::Notify>(other);
-    }
-    void RemoveAll(TSender& sender)
-    {
-        sender.calls.push_back(name);
-        event->Clear();
+        if (action)
+            std::exchange(action, nullptr)();
     }
 };
 
-TEST(MultiEventTest, HandlerAddedWhileFiringWaitsForTheNextFiring)
-{
+struct TFiringFixture {
     TEvent event;
-    TListener late{"late"};
-    TReentrant adder{&event, &late, "adder"};
-    event.Add<&TReentrant::AddOther>(&adder);
+    std::map<std::string, TScripted> listeners;
     TSender sender;
-    event.Fire(sender);
-    EXPECT_EQ(sender.calls, (std::vector<std::string>{"adder"}));
-    event.Remove<&TReentrant::AddOther>(&adder);
-    event.Fire(sender);
-    EXPECT_EQ(sender.calls, (std::vector<std::string>{"adder", "late"}));
+
+    TScripted* Listener(const std::string& name)
+    {
+        TScripted& listener = listeners[name];
+        listener.name = name;
+        return &listener;
+    }
+    void Add(const std::string& name) { event.Add<&TScripted::Notify>(Listener(name)); }
+    void Remove(const std::string& name) { event.Remove<&TScripted::Notify>(Listener(name)); }
+    std::vector<std::string> Fire()
+    {
+        sender.calls.clear();
+        event.Fire(sender);
+        return sender.calls;
+    }
+};
+
+using TNames = std::vector<std::string>;
+using TAction = std::function<void(TFiringFixture&)>;
+
+struct TChangeWhileFiringCase {
+    const char* what;
+    TNames registrations;
+    std::vector<std::pair<std::string, TAction>> actions;
+    TNames calls;
+    TNames nextCalls;
+};
+
+TEST(MultiEventTest, ChangesWhileFiringSkipNoRegistrationThatIsStillThere)
+{
+    auto remove = [](std::string name) { return [name](TFiringFixture& f) { f.Remove(name); }; };
+    auto add = [](std::string name) { return [name](TFiringFixture& f) { f.Add(name); }; };
+    auto fireAgain = [](TFiringFixture& f) { f.event.Fire(f.sender); };
+    const TChangeWhileFiringCase cases[] = {
+        {"first removes itself", {"a", "b", "c", "d"}, {{"a", remove("a")}}, {"a", "b", "c", "d"}, {"d", "b", "c"}},
+        {"middle removes itself", {"a", "b", "c", "d"}, {{"b", remove("b")}}, {"a", "b", "c", "d"}, {"a", "d", "c"}},
+        {"one removes an earlier one", {"a", "b", "c", "d"}, {{"c", remove("a")}}, {"a", "b", "c", "d"}, {"d", "b", "c"}},
+        {"one removes a later one", {"a", "b", "c", "d"}, {{"a", remove("c")}}, {"a", "b", "d"}, {"a", "b", "d"}},
+        {"one removes the last one", {"a", "b", "c", "d"}, {{"a", remove("d")}}, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"one removes itself, then adds", {"a", "b", "c", "d"},
+         {{"b", [](TFiringFixture& f) { f.Remove("b"); f.Add("e"); }}}, {"a", "b", "c", "d"}, {"a", "e", "c", "d"}},
+        {"one adds", {"a", "b"}, {{"a", add("e")}}, {"a", "b"}, {"a", "b", "e"}},
+        {"the same handler twice, removed once", {"a", "a", "b"}, {{"a", remove("a")}}, {"a", "a", "b"}, {"b", "a"}},
+        {"nested firing", {"a", "b", "c"}, {{"b", fireAgain}}, {"a", "b", "a", "b", "c", "c"}, {"a", "b", "c"}},
+        {"removal inside a nested firing", {"a", "b", "c", "d"}, {{"a", fireAgain}, {"b", remove("b")}},
+         {"a", "a", "b", "c", "d", "c", "d"}, {"a", "d", "c"}},
+        {"clearing, then adding", {"a", "b", "c"},
+         {{"b", [](TFiringFixture& f) { f.event.Clear(); f.Add("d"); }}}, {"a", "b"}, {"d"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        TFiringFixture fixture;
+        for (const auto& name : test.registrations)
+            fixture.Add(name);
+        for (const auto& [actor, action] : test.actions)
+            fixture.Listener(actor)->action = [&fixture, action = action] { action(fixture); };
+        EXPECT_EQ(fixture.Fire(), test.calls);
+        EXPECT_EQ(fixture.Fire(), test.nextCalls);
+        EXPECT_EQ(fixture.event.Count(), static_cast<int>(test.nextCalls.size()));
+    }
 }
 
-TEST(MultiEventTest, HandlerThatEmptiesTheListEndsTheFiringSafely)
+TEST(MultiEventTest, AHandlerThatThrowsEndsTheFiringCleanly)
 {
-    TEvent event;
-    TListener after{"after"};
-    TReentrant clearer{&event, nullptr, "clearer"};
-    event.Add<&TReentrant::RemoveAll>(&clearer);
-    event.Add<&TListener::Notify>(&after);
-    TSender sender;
-    event.Fire(sender);
-    EXPECT_EQ(sender.calls, (std::vector<std::string>{"clearer"}));
+    TFiringFixture fixture;
+    for (const char* name : {"a", "b", "c", "d"})
+        fixture.Add(name);
+    fixture.Listener("a")->action = [&fixture] { fixture.Remove("a"); };
+    fixture.Listener("b")->action = [] { throw std::runtime_error("handler failed"); };
+    EXPECT_THROW(fixture.Fire(), std::runtime_error);
+    fixture.Remove("d");  // no longer firing: the last registration takes the freed slot at once
+    EXPECT_EQ(fixture.Fire(), (TNames{"c", "b"}));
 }
 
 }  // namespace
