@@ -103,7 +103,14 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxSize)
     return bytes;
 }
 
-TStringList ReadTextLines(const std::string& path) { return SplitLines(ReadFileBytes(path, MaxTextFileSize)); }
+TStringList ReadTextLines(const std::string& path, std::size_t maxLines)
+{
+    const std::string bytes = ReadFileBytes(path, MaxTextFileSize);
+    if (CountLines(bytes) > maxLines)
+        throw TError("Cannot read file " + Quoted(path) + ". The file has more than " + std::to_string(maxLines) +
+                     " lines");
+    return SplitLines(bytes);
+}
 
 TPendingFile::TPendingFile(std::string targetPath) : target_(std::move(targetPath))
 {

@@ -8,8 +8,11 @@
 
 namespace rw {
 
-// Text files larger than this are refused: real ones are a few megabytes at most.
+// Text files larger than this, or of more lines, are refused: real ones are a few megabytes
+// and some ten thousand lines at most. Every line kept costs some 32 bytes besides its text, so
+// the line limit bounds what a file of empty lines takes.
 inline constexpr std::size_t MaxTextFileSize = 64u << 20;
+inline constexpr std::size_t MaxTextLines = 4'000'000;
 
 // Finds `relative` ('/'-separated) inside `folder`, matching each name without regard to ASCII
 // case; an exact name wins over other spellings. Names not on disk are kept as given, so the
@@ -23,7 +26,7 @@ bool FileExists(const std::string& path);
 
 // Reads the whole file; throws TError "Cannot open file ..." naming the cause.
 std::string ReadFileBytes(const std::string& path, std::size_t maxSize);
-TStringList ReadTextLines(const std::string& path);
+TStringList ReadTextLines(const std::string& path, std::size_t maxLines = MaxTextLines);
 
 // A file written beside its target under a temporary name. It replaces the target only on
 // Commit(), after every write and the close succeeded; otherwise it is removed, so a failed

@@ -57,22 +57,41 @@ std::optional<std::int32_t> ParseInt32(std::string_view text)
     return value;
 }
 
-TStringList SplitLines(std::string_view text)
+namespace {
+
+// Calls `line` with each line of the text, in order.
+template <typename TLineFunction>
+void ForEachLine(std::string_view text, TLineFunction line)
 {
-    TStringList lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t brk = text.find_first_of("\r\n", start);
         if (brk == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
+            line(text.substr(start));
             break;
         }
-        lines.emplace_back(text.substr(start, brk - start));
+        line(text.substr(start, brk - start));
         start = brk + 1;
         if (text[brk] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
+}
+
+}  // namespace
+
+TStringList SplitLines(std::string_view text)
+{
+    TStringList lines;
+    lines.reserve(CountLines(text));
+    ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+std::size_t CountLines(std::string_view text)
+{
+    std::size_t count = 0;
+    ForEachLine(text, [&count](std::string_view) { ++count; });
+    return count;
 }
 
 std::string JoinLinesCrLf(const TStringList& lines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 // Splits text at CR LF, LF or CR; a final line break does not start another line.
 TStringList SplitLines(std::string_view text);
+// How many lines SplitLines makes of the text, without making them.
+std::size_t CountLines(std::string_view text);
 
 // Every line followed by CR LF.
 std::string JoinLinesCrLf(const TStringList& lines);

@@ -16,7 +16,8 @@ void ReadNumber(std::string_view text, std::int32_t& value)
         value = *number;
 }
 
-// The power a lower-cased "power..." line names and where its value starts, or none.
+// The power a lower-cased "power..." line names and where its value starts, or none. A line that
+// ends before its value could start ("Power10") names none.
 std::optional<std::pair<int, std::size_t>> PowerKey(std::string_view line)
 {
     if (!StartsWith(line, "power") || line.size() < 7)
@@ -24,7 +25,7 @@ std::optional<std::pair<int, std::size_t>> PowerKey(std::string_view line)
     const char first = line[5];
     const char second = line[6];
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (first == '1' && isDigit(second))
+    if (first == '1' && isDigit(second) && line.size() >= 8)
         return std::pair{10 + (second - '0'), std::size_t{8}};
     if (isDigit(first) && second == '=')
         return std::pair{first - '0', std::size_t{7}};

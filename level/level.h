@@ -22,8 +22,9 @@ namespace rw {
 
 class TPWLog;
 
-// A map may expand to at most this many rooms; real levels hold a few thousand.
-inline constexpr std::size_t MaxRooms = 1'000'000;
+// A map may expand to at most this many rooms; real levels hold a few thousand. A room takes
+// some 3.2 kB in memory, so a map at the limit stays within about 800 MB.
+inline constexpr std::size_t MaxRooms = 250'000;
 inline constexpr int PowerCount = 12;
 inline constexpr int TilesetCount = 256;
 inline constexpr int GradientCount = 256;

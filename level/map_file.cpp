@@ -9,6 +9,7 @@
 #include "app/error.h"
 #include "app/log.h"
 #include "level/level.h"
+#include "level/map_stream.h"
 
 namespace rw {
 
@@ -26,90 +27,43 @@ std::string GzErrorText(gzFile file)
     return message && *message ? message : "unknown compression error";
 }
 
-// A damaged stream or an oversized map; the reader adds which file it was.
-class TMapReadError : public TError {
-public:
-    using TError::TError;
-};
+// No real header comes near this; a longer one is a broken or hostile map, not a room.
+constexpr int MaxHeaderLength = 256;
 
-// Reading side of Map.bin: tells the clean end of the data apart from a damaged stream.
-class TMapReader {
-public:
-    explicit TMapReader(gzFile file) : file_(file) { gzbuffer(file_, GzBufferSize); }
-    ~TMapReader()
-    {
-        if (file_)
-            gzclose(file_);
-    }
-    TMapReader(const TMapReader&) = delete;
-    TMapReader& operator=(const TMapReader&) = delete;
+std::int32_t Signed(std::uint32_t value, bool negative)
+{
+    return static_cast<std::int32_t>(negative ? 0u - value : value);
+}
 
-    // A room header "x<X>y<Y>" and its zero byte; none when the data ends first. A header
-    // without "y" keeps the X of the one before.
-    std::optional<std::pair<std::int32_t, std::int32_t>> ReadHeader()
-    {
-        std::uint32_t value = 0;  // unsigned so that long numbers wrap instead of overflowing
-        bool negative = false;
-        int counter = 0;
-        for (;;) {
-            const int c = gzgetc(file_);
-            if (c < 0) {
-                ThrowIfDamaged();
-                return std::nullopt;
-            }
-            if (c == 0)
-                return std::pair{lastX_, Signed(value, negative)};
-            if (c == '-') {
-                negative = true;
-                value = 0;
-            } else if (c >= '0' && c <= '9') {
-                value = value * 10u + static_cast<std::uint32_t>(c - '0');
-            } else if (c == 'x') {
-                if (counter != 0)
-                    throw TError("Invalid header, x coord at an unexpected place (\"" + std::to_string(counter) + "\")");
-            } else if (c == 'y') {
-                lastX_ = Signed(value, negative);
-                value = 0;
-                negative = false;
-            }
-            ++counter;
+// A room header "x<X>y<Y>" and its zero byte; none when the data ends first. A header without
+// "y" keeps the X of the one before, which `lastX` carries from header to header.
+std::optional<std::pair<std::int32_t, std::int32_t>> ReadHeader(TMapStream& stream, std::int32_t& lastX)
+{
+    std::uint32_t value = 0;  // unsigned so that long numbers wrap instead of overflowing
+    bool negative = false;
+    for (int counter = 0;; ++counter) {
+        const int c = stream.GetByte();
+        if (c < 0)
+            return std::nullopt;
+        if (c == 0)
+            return std::pair{lastX, Signed(value, negative)};
+        if (counter == MaxHeaderLength)
+            throw TMapReadError("a room header is longer than " + std::to_string(MaxHeaderLength) + " bytes");
+        if (c == '-') {
+            negative = true;
+            value = 0;
+        } else if (c >= '0' && c <= '9') {
+            value = value * 10u + static_cast<std::uint32_t>(c - '0');
+        } else if (c == 'x') {
+            if (counter != 0)
+                throw TMapReadError("Invalid header, x coord at an unexpected place (\"" + std::to_string(counter) + "\")");
+        } else if (c == 'y') {
+            lastX = Signed(value, negative);
+            value = 0;
+            negative = false;
         }
     }
-
-    // Whether all `size` bytes arrived; a short read at the clean end of the data is no error.
-    bool ReadExactly(void* buffer, unsigned size)
-    {
-        const int got = gzread(file_, buffer, size);
-        if (got == static_cast<int>(size))
-            return true;
-        ThrowIfDamaged();
-        return false;
-    }
-
-    void Close()
-    {
-        const int result = gzclose(std::exchange(file_, nullptr));
-        if (result != Z_OK)
-            throw TMapReadError(result == Z_BUF_ERROR ? "unexpected end of file" : "compressed data error");
-    }
-
-private:
-    static std::int32_t Signed(std::uint32_t value, bool negative)
-    {
-        return static_cast<std::int32_t>(negative ? 0u - value : value);
-    }
-
-    void ThrowIfDamaged()
-    {
-        int code = Z_OK;
-        gzerror(file_, &code);
-        if (code != Z_OK)
-            throw TMapReadError(GzErrorText(file_));
-    }
-
-    gzFile file_;
-    std::int32_t lastX_ = 0;
-};
+}
 
 }  // namespace
 
@@ -117,24 +71,25 @@ void TPWLevel::LoadTiles()
 {
     LogLine(LogInfo, "TPWLevel.LoadTiles()...");
     const std::string path = LevelFilePath(fileName_.substr(folder_.size()));
-    gzFile file = gzopen(path.c_str(), "rb");
-    if (!file) {
+    std::optional<TMapStream> stream;
+    try {
+        stream.emplace(path);
+    } catch (const TError&) {
         const std::string message = "Cannot open level tile file \"" + fileName_ + "\"!";
         LogLine(LogError, message);
         throw TError(message);
     }
-    TMapReader reader(file);
     try {
         TRoomData data;
         std::uint8_t size[4];
-        while (const auto header = reader.ReadHeader()) {
-            if (!reader.ReadExactly(size, sizeof size) || !reader.ReadExactly(data.data(), RoomDataSize))
+        std::int32_t lastX = 0;
+        while (const auto header = ReadHeader(*stream, lastX)) {
+            if (!stream->ReadExactly(size, sizeof size) || !stream->ReadExactly(data.data(), RoomDataSize))
                 break;
             if (rooms_.size() >= RoomLimit)
                 throw TMapReadError("the map holds more than " + std::to_string(RoomLimit) + " rooms");
             AddRoom(header->first, header->second, data);
         }
-        reader.Close();
     } catch (const TMapReadError& error) {
         const std::string message = "Cannot read level tile file \"" + fileName_ + "\": " + error.what();
         LogLine(LogError, message);

@@ -212,6 +212,9 @@ void TPngImage::LoadFromFile(const std::string& path)
     png_set_user_limits(session.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);  // the size check below is ours
     png_set_chunk_malloc_max(session.png, MaxChunkBytes);
     png_set_chunk_cache_max(session.png, MaxCachedChunks);
+    // Skip every chunk but those that make the picture: text, profiles and palettes kept beside
+    // it, hundreds of them inflating to megabytes each, would take gigabytes for nothing.
+    png_set_keep_unknown_chunks(session.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
 
     TPngHeader header;
     if (!ReadHeader(session.png, session.info, header))

@@ -9,21 +9,20 @@ namespace rw {
 
 namespace {
 
-constexpr std::size_t MaxRoomNameLength = 10;
+// Names up to this long are read leniently, as the game reads them; longer ones only in the
+// exact form the writer gives rooms far from the centre, such as "x-1000y-1000".
+constexpr std::size_t MaxLenientNameLength = 10;
 
-std::string RoomSectionName(std::int32_t x, std::int32_t y)
-{
-    return "[x" + std::to_string(x) + "y" + std::to_string(y) + "]";
-}
+std::string RoomName(std::int32_t x, std::int32_t y) { return "x" + std::to_string(x) + "y" + std::to_string(y); }
 
-// Coordinates from a room section name without its brackets, such as "x-2y15".
-std::optional<std::pair<std::int32_t, std::int32_t>> ReadRoomName(std::string_view name)
+std::string RoomSectionName(std::int32_t x, std::int32_t y) { return "[" + RoomName(x, y) + "]"; }
+
+// Coordinates from a name without its brackets, at most ten characters long, such as "x-2y15".
+std::pair<std::int32_t, std::int32_t> ReadShortRoomName(std::string_view name)
 {
-    if (name.size() > MaxRoomNameLength)
-        return std::nullopt;
-    std::int64_t value = 0;  // ten characters cannot overflow this
+    std::int32_t value = 0;  // ten characters hold at most eight digits
     bool negative = false;
-    std::int64_t x = 0;
+    std::int32_t x = 0;
     for (const char c : name) {
         if (c >= '0' && c <= '9') {
             value = value * 10 + (c - '0');
@@ -36,8 +35,27 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadRoomName(std::string_vi
             negative = false;
         }
     }
-    const std::int64_t y = negative ? -value : value;
-    return std::pair{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+    return {x, negative ? -value : value};
+}
+
+// The coordinates of a name exactly as RoomName writes them, or none.
+std::optional<std::pair<std::int32_t, std::int32_t>> ReadWrittenRoomName(std::string_view name)
+{
+    const std::size_t y = name.find('y');
+    if (name.front() != 'x' || y == std::string_view::npos)
+        return std::nullopt;
+    const auto x = ParseInt32(name.substr(1, y - 1));
+    const auto yValue = ParseInt32(name.substr(y + 1));
+    if (!x || !yValue || RoomName(*x, *yValue) != name)
+        return std::nullopt;
+    return std::pair{*x, *yValue};
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> ReadRoomName(std::string_view name)
+{
+    if (name.size() <= MaxLenientNameLength)
+        return ReadShortRoomName(name);
+    return ReadWrittenRoomName(name);
 }
 
 // A header "[x...y...]" names a room: the coordinates, or none when it is some other section.

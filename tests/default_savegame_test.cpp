@@ -58,6 +58,7 @@ TEST_F(DefaultSavegameTest, KeysAreReadAsTheGameReadsThem)
         {"other headers keep the section", "[Positions]\n[Other]\nX Map=5\n", 5, 0, 0, 0, NoPowers},
         {"malformed numbers keep the value", "[Positions]\nX Map=5\nX Map=5x\nY Map=\n", 5, 0, 0, 0, NoPowers},
         {"powers", "[Powers]\nPower1=1\nPower11=1\nPower0=0\nPower12=1\nPower1x=1\nPower=1\n", 0, 0, 0, 0, powers01011},
+        {"two-digit power keys without a value", "[Powers]\nPower1=1\nPower11=1\nPower10\nPower11\n", 0, 0, 0, 0, powers01011},
     };
     for (const auto& c : cases) {
         const auto level = Load(&c.file);

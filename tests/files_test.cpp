@@ -79,6 +79,14 @@ TEST(FilesTest, ReadingNamesTheFileAndTheCause)
     WriteFile(folder / "big.ini", std::string(2000, 'x'));
     EXPECT_THROW(ReadFileBytes(folder / "big.ini", 1000), TError);
     EXPECT_EQ(ReadFileBytes(folder / "big.ini", 2000).size(), 2000u);
+    WriteFile(folder / "lines.ini", "1\r\n2\r3\n4");
+    EXPECT_EQ(ReadTextLines(folder / "lines.ini", 4).size(), 4u);
+    try {
+        ReadTextLines(folder / "lines.ini", 3);
+        FAIL() << "no error";
+    } catch (const TError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot read file \"" + folder / "lines.ini" + "\". The file has more than 3 lines");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/error.h"
 #include "app/log.h"
 #include "level/level.h"
@@ -72,10 +74,6 @@ TEST_F(MapFileTest, HeaderWithoutYKeepsThePreviousX)
     EXPECT_EQ(level->Rooms()[1]->Y(), 9);
 }
 
-TEST_F(MapFileTest, StrayXIsAnErrorNamingItsPlace)
-{
-    EXPECT_EQ(LoadError(Gzip(MapRecord("x12y5x", PatternRoom(1)))), "Invalid header, x coord at an unexpected place (\"5\")");
-}
 
 TEST_F(MapFileTest, EmptyAndCleanlyEndingStreamsLoadWhatIsComplete)
 {
@@ -92,23 +90,48 @@ TEST_F(MapFileTest, EmptyAndCleanlyEndingStreamsLoadWhatIsComplete)
         {"end inside a header", Gzip(two + "x3y"), 2},
         {"not compressed", two, 2},
         {"two gzip members", Gzip(two.substr(0, 100)) + Gzip(two.substr(100)), 2},
+        {"empty members around", Gzip("") + Gzip(two) + Gzip(""), 2},
+        {"a single byte", "\x1f", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadMap(c.bytes)->Rooms().size(), c.rooms) << c.what;
 }
 
-TEST_F(MapFileTest, DamagedStreamIsAnErrorNotAShortLevel)
+TEST_F(MapFileTest, BrokenMapsFailWithOneLoggedMessageNamingTheFileOnceAndTheCause)
 {
-    const std::string map = Gzip(MapRecord("x1y1", PatternRoom(1)) + MapRecord("x2y1", PatternRoom(2)));
+    const std::string first = MapRecord("x1y1", PatternRoom(1));
+    const std::string map = Gzip(first + MapRecord("x2y1", PatternRoom(2)));
     std::string badCheck = map;
     badCheck[badCheck.size() - 6] ^= 0x55;  // inside the CRC
     std::string badData = map;
     badData[20] ^= 0x55;
-    const std::string prefix = "Cannot read level tile file \"" + folder / "Map.bin" + "\": ";
-    for (const std::string& damaged : {map.substr(0, map.size() / 2), map.substr(0, map.size() - 4), badCheck, badData}) {
-        const std::string error = LoadError(damaged);
-        EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
-        EXPECT_GT(error.size(), prefix.size()) << "the cause is named";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string cause;  // empty: zlib's own words, whatever they are
+    } cases[] = {
+        {"cut off", map.substr(0, map.size() / 2), "unexpected end of file"},
+        {"cut off in the trailer", map.substr(0, map.size() - 4), "unexpected end of file"},
+        {"bad check value", badCheck, "incorrect data check"},
+        {"bad data", badData, ""},
+        {"second member damaged", Gzip(first) + badData, ""},
+        {"second member cut off", Gzip(first) + map.substr(0, map.size() / 2), "unexpected end of file"},
+        {"garbage after a member", Gzip(first) + "garbage", ""},
+        {"stray x", Gzip(MapRecord("x12y5x", PatternRoom(1))), "Invalid header, x coord at an unexpected place (\"5\")"},
+        {"header without its end", Gzip("x1y" + std::string(1 << 20, '1')), "a room header is longer than 256 bytes"},
+    };
+    const std::string path = folder / "Map.bin";
+    const std::string prefix = "Cannot read level tile file \"" + path + "\": ";
+    for (const auto& c : cases) {
+        log.ClearPending();
+        const std::string error = LoadError(c.bytes);
+        EXPECT_EQ(error.rfind(prefix, 0), 0u) << c.what << ": " << error;
+        EXPECT_EQ(error.find(path), error.rfind(path)) << c.what << ": " << error;
+        if (c.cause.empty())
+            EXPECT_GT(error.size(), prefix.size()) << c.what << ": the cause is named";
+        else
+            EXPECT_EQ(error.substr(std::min(error.size(), prefix.size())), c.cause) << c.what;
+        EXPECT_EQ(std::count(log.Pending().begin(), log.Pending().end(), "100\t\t" + error), 1) << c.what;
     }
 }
 
@@ -121,7 +144,14 @@ TEST_F(MapFileTest, MapPastTheRoomLimitIsRefused)
     WriteFile(folder / "World.ini", "");
     TPWLevel level(nullptr, test::TestGameFolder());
     level.RoomLimit = 3;
-    EXPECT_THROW(level.LoadFromFile(folder / "Map.bin"), TError);
+    try {
+        level.LoadFromFile(folder / "Map.bin");
+        FAIL() << "no error";
+    } catch (const TError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot read level tile file \"" + folder / "Map.bin" + "\": the map holds more than 3 rooms");
+    }
+    EXPECT_EQ(level.Rooms().size(), 3u) << "reading stops at the limit";
     TPWLevel enough(nullptr, test::TestGameFolder());
     enough.RoomLimit = 4;
     enough.LoadFromFile(folder / "Map.bin");

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include "app/error.h"
 #include "app/files.h"
@@ -256,6 +258,38 @@ TEST(PngImage, MissingFileNamesTheFile)
         EXPECT_EQ(std::string(error.what()), "Cannot read PNG image \"" + folder / "none.png" + "\": No such file or directory");
     }
     EXPECT_TRUE(image.Empty());
+}
+
+long PeakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(PngImage, TextChunksAreSkippedNotKept)
+{
+    const std::string text(8'000'000, 'a');
+    std::string deflated(compressBound(text.size()), '\0');
+    uLongf deflatedSize = deflated.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize,
+                        reinterpret_cast<const Bytef*>(text.data()), text.size(), 9), Z_OK);
+    deflated.resize(deflatedSize);
+    using namespace std::string_literals;
+    std::string chunks = test::PngChunk("tEXt", "Title\0plain"s) + test::PngChunk("iTXt", "Title\0\0\0en\0\0plain"s);
+    // Kept, these would take 800 MB.
+    for (int i = 0; i < 100; ++i)
+        chunks += test::PngChunk("zTXt", "Comment\0\0"s + deflated);
+    std::string png = EncodePng(test::RgbPng(1, 1, {{1, 2, 3, 255}}));
+    png.insert(33, chunks);  // after the signature and IHDR
+    test::TTempFolder folder;
+    test::WriteFile(folder / "text.png", png);
+
+    const long before = PeakResidentKilobytes();
+    TPngImage image;
+    image.LoadFromFile(folder / "text.png");
+    EXPECT_LT(PeakResidentKilobytes() - before, 200'000);
+    EXPECT_EQ(image.Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 255}));
 }
 
 }  // namespace

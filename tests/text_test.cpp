@@ -23,6 +23,7 @@ TEST(TextTest, SplitLinesAcceptsEveryLineBreak)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+        EXPECT_EQ(CountLines(c.text), c.lines.size()) << c.text;
     }
     EXPECT_EQ(JoinLinesCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }

@@ -58,8 +58,8 @@ TEST_F(WorldFileTest, SectionsAreSortedIntoTheirPlacesAndWrittenBackInFixedOrder
         "noLowerY=1\r\n"
         "[ x1000y1000 ]\r\n"
         "blank=1\r\n"
-        "[x10000y1000]\r\n"
-        "tooLong=1\r\n"
+        "[x1000y1000 room]\r\n"
+        "longOther=1\r\n"
         "[x5y5]\r\n"
         "noSuchRoom=1\r\n"
         "[cutscene music]\r\n"
@@ -78,7 +78,7 @@ TEST_F(WorldFileTest, SectionsAreSortedIntoTheirPlacesAndWrittenBackInFixedOrder
               "[X1000Y1000]\r\nupper=1\r\n"
               "[x1000Y1000]\r\nnoLowerY=1\r\n"
               "[ x1000y1000 ]\r\nblank=1\r\n"
-              "[x10000y1000]\r\ntooLong=1\r\n");
+              "[x1000y1000 room]\r\nlongOther=1\r\n");
 }
 
 TEST_F(WorldFileTest, RoomSectionNamesReadAsTheGameReadsThem)
@@ -102,6 +102,31 @@ TEST_F(WorldFileTest, RoomSectionNamesReadAsTheGameReadsThem)
         const bool expectRoom = !(c.x == 7 && c.y == 7);
         EXPECT_EQ(room ? room->ScriptLines : TStringList{}, expectRoom ? TStringList{"Key=1"} : TStringList{}) << c.header;
         EXPECT_EQ(level->OtherLines.empty(), expectRoom) << c.header;
+    }
+}
+
+TEST_F(WorldFileTest, RoomsAtAnyCoordinatesKeepTheirLinesThroughASave)
+{
+    const std::pair<std::int32_t, std::int32_t> positions[] = {
+        {-1000, -1000}, {10000, 1000}, {INT32_MIN, INT32_MAX}, {-12345678, 5}, {1, 0}};
+    std::string map;
+    std::string world;
+    for (const auto& [x, y] : positions) {
+        const std::string name = "x" + std::to_string(x) + "y" + std::to_string(y);
+        map += MapRecord(name, PatternRoom(0));
+        world += "[" + name + "]\r\nAt=" + name + "\r\n";
+    }
+    WriteFile(folder / "Map.bin", Gzip(map));
+    WriteFile(folder / "World.ini", world + "[x010000y1000]\r\n[x+10000y1000]\r\n[x99999999999y0]\r\n");
+    TPWLevel level(nullptr, test::TestGameFolder());
+    level.LoadFromFile(folder / "Map.bin");
+    const auto reread = test::SaveAndLoad(level, out.Path());
+    for (const TPWLevel* loaded : {&level, reread.get()}) {
+        for (const auto& [x, y] : positions)
+            EXPECT_EQ(loaded->RoomAt(x, y)->ScriptLines, TStringList{"At=x" + std::to_string(x) + "y" + std::to_string(y)})
+                << x << ", " << y;
+        // Long names in any other spelling are not the writer's and stay other sections.
+        EXPECT_EQ(loaded->OtherLines, (TStringList{"[x010000y1000]", "[x+10000y1000]", "[x99999999999y0]"}));
     }
 }
 

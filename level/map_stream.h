@@ -1,0 +1,61 @@
+#pragma once
+
+#include <zlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/error.h"
+
+namespace rw {
+
+// A damaged or hostile map; the map reader adds which file it was.
+class TMapReadError : public TError {
+public:
+    using TError::TError;
+};
+
+// The uncompressed bytes of a map file: gzip members one after another, or the file as it
+// stands when it does not begin like gzip. Unlike zlib's gzip file reader it never ends quietly
+// at damage: anything after a member that is not a whole member is a TMapReadError.
+class TMapStream {
+public:
+    // Throws TError with the system's reason when the file cannot be opened.
+    explicit TMapStream(const std::string& path);
+    ~TMapStream();
+    TMapStream(const TMapStream&) = delete;
+    TMapStream& operator=(const TMapStream&) = delete;
+
+    // The next byte, or -1 at the end of the data.
+    int GetByte()
+    {
+        if (next_ == end_ && !Refill())
+            return -1;
+        return *next_++;
+    }
+    // Fills `buffer` and returns true, or returns false when the data ends first.
+    bool ReadExactly(std::uint8_t* buffer, std::size_t size);
+
+private:
+    // Makes the next bytes available; false at the clean end of the data.
+    bool Refill();
+    bool Inflate();
+    // Reads more of the file into the input buffer; false at the end of the file.
+    bool ReadInput();
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::vector<std::uint8_t> input_;
+    std::vector<std::uint8_t> output_;
+    const std::uint8_t* next_ = nullptr;
+    const std::uint8_t* end_ = nullptr;
+    z_stream zlib_{};
+    bool started_ = false;
+    bool compressed_ = false;
+    bool memberEnded_ = false;
+};
+
+}  // namespace rw
