@@ -1,5 +1,7 @@
 #include "analysis/multi_room_param.h"
 
+#include <unordered_map>
+
 #include "app/text.h"
 #include "level/level.h"
 
@@ -35,40 +37,81 @@ std::uint8_t GetParam(const TPWRoom& room, int number)
     return IsParam(number) ? room.Param(ParamBytes[static_cast<std::size_t>(number)]) : 0;
 }
 
-void SetParam(TPWRoom& room, int number, std::uint32_t value)
+namespace {
+
+bool IsTilesetParam(TRoomParam param) { return param == TilesetA || param == TilesetB; }
+
+void EnsureTilesetLoaded(TPWLevel& level, std::uint8_t number)
 {
-    if (!IsParam(number))
-        return;
-    const TRoomParam param = ParamBytes[static_cast<std::size_t>(number)];
-    const auto byte = static_cast<std::uint8_t>(value & 0xFFu);
+    if (!level.Tilesets[number]->Loaded)
+        level.LoadTileset(number);
+}
+
+void Store(TPWRoom& room, TRoomParam param, std::uint8_t byte)
+{
     room.Data[param] = byte;
     room.UpdateFromData();
-    if (param == TilesetA || param == TilesetB) {
-        if (!room.Level.Tilesets[byte]->Loaded)
-            room.Level.LoadTileset(byte);
+    if (IsTilesetParam(param))
         room.DiscardPassabilityMask();
-    }
     // The change is saved with the level, so it must count as unsaved work.
     room.Level.MarkChanged();
 }
 
-void ApplyParamChange(const TParamChange& change, const std::vector<TPWRoom*>& rooms)
+}  // namespace
+
+void SetParam(TPWRoom& room, int number, std::uint32_t value)
 {
+    ApplyParamWrites({{&room, number, static_cast<std::uint8_t>(value & 0xFFu)}});
+}
+
+std::vector<TParamWrite> PlanParamChange(const TParamChange& change, const std::vector<TPWRoom*>& rooms)
+{
+    // The values each room will have, for a room listed twice.
+    std::unordered_map<const TPWRoom*, std::array<std::uint8_t, ParamNames.size()>> planned;
+    std::vector<TParamWrite> writes;
     for (TPWRoom* room : rooms) {
-        const std::uint32_t current = GetParam(*room, change.Param);
+        auto [entry, added] = planned.try_emplace(room);
+        auto& values = entry->second;
+        if (added)
+            for (std::size_t number = 0; number < values.size(); ++number)
+                values[number] = GetParam(*room, static_cast<int>(number));
+        const auto valueOf = [&](int number) -> std::uint32_t { return IsParam(number) ? values[static_cast<std::size_t>(number)] : 0; };
+        const auto write = [&](int number, std::uint32_t value) {
+            if (!IsParam(number))
+                return;
+            values[static_cast<std::size_t>(number)] = static_cast<std::uint8_t>(value & 0xFFu);
+            writes.push_back({room, number, values[static_cast<std::size_t>(number)]});
+        };
+        const std::uint32_t current = valueOf(change.Param);
         switch (change.Operation) {
-        case TParamOperation::SetTo: SetParam(*room, change.Param, change.Number); break;
-        case TParamOperation::Add: SetParam(*room, change.Param, change.Number + current); break;
-        case TParamOperation::MultiplyBy: SetParam(*room, change.Param, change.Number * current); break;
-        case TParamOperation::CopyFrom: SetParam(*room, change.Param, GetParam(*room, change.Other)); break;
+        case TParamOperation::SetTo: write(change.Param, change.Number); break;
+        case TParamOperation::Add: write(change.Param, change.Number + current); break;
+        case TParamOperation::MultiplyBy: write(change.Param, change.Number * current); break;
+        case TParamOperation::CopyFrom: write(change.Param, valueOf(change.Other)); break;
         case TParamOperation::ExchangeWith: {
-            const std::uint32_t other = GetParam(*room, change.Other);
-            SetParam(*room, change.Other, current);
-            SetParam(*room, change.Param, other);
+            const std::uint32_t other = valueOf(change.Other);
+            write(change.Other, current);
+            write(change.Param, other);
             break;
         }
         }
     }
+    return writes;
+}
+
+void ApplyParamWrites(const std::vector<TParamWrite>& writes)
+{
+    for (const TParamWrite& write : writes)
+        if (IsParam(write.Param) && IsTilesetParam(ParamBytes[static_cast<std::size_t>(write.Param)]))
+            EnsureTilesetLoaded(write.Room->Level, write.Value);
+    for (const TParamWrite& write : writes)
+        if (IsParam(write.Param))
+            Store(*write.Room, ParamBytes[static_cast<std::size_t>(write.Param)], write.Value);
+}
+
+void ApplyParamChange(const TParamChange& change, const std::vector<TPWRoom*>& rooms)
+{
+    ApplyParamWrites(PlanParamChange(change, rooms));
 }
 
 std::uint32_t ReadParamNumber(std::string_view text)

@@ -14,8 +14,9 @@ inline constexpr std::array<const char*, 6> ParamNames = {"Music", "AtmosA", "At
 
 // The parameter byte; 0 for a number outside 0..5.
 std::uint8_t GetParam(const TPWRoom& room, int number);
-// Stores the low 8 bits, so values wrap modulo 256; then recomputes the room, loads a new
-// tileset and drops the room's mask when a tileset changed, and marks the level changed.
+// Stores the low 8 bits, so values wrap modulo 256; then recomputes the room, drops the room's
+// mask when a tileset changed, and marks the level changed. A new tileset is loaded first: when
+// it cannot be read, the room stays as it was.
 void SetParam(TPWRoom& room, int number, std::uint32_t value);
 
 enum class TParamOperation { SetTo, Add, MultiplyBy, CopyFrom, ExchangeWith };
@@ -28,7 +29,20 @@ struct TParamChange {
     int Other = 0;             // for CopyFrom and ExchangeWith
 };
 
-// Applies the change to each room in turn, reading each room's own current values.
+// One parameter byte to store in one room.
+struct TParamWrite {
+    TPWRoom* Room = nullptr;
+    int Param = 0;
+    std::uint8_t Value = 0;
+};
+
+// The writes that apply the change to each room in turn, each reading the room's own values as
+// the writes before it leave them. Changes nothing.
+std::vector<TParamWrite> PlanParamChange(const TParamChange& change, const std::vector<TPWRoom*>& rooms);
+// Stores the writes in order as SetParam does, after loading every tileset they need, so that
+// one that cannot be read leaves every room as it was.
+void ApplyParamWrites(const std::vector<TParamWrite>& writes);
+// Plans and applies the change: in all the rooms or, on an error, in none.
 void ApplyParamChange(const TParamChange& change, const std::vector<TPWRoom*>& rooms);
 
 // The number a box's text stands for: a whole integer as it is; otherwise the number its

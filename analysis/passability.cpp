@@ -220,4 +220,11 @@ void TPassabilityMask::EdgeLine(const TPWRoom& room, TEdge edge, std::vector<std
     }
 }
 
+const TPassabilityMask& EnsurePassabilityMask(TPWRoom& room)
+{
+    if (!room.PassabilityMask())
+        room.KeepPassabilityMask({new TPassabilityMask(room), [](TPassabilityMask* mask) { delete mask; }});
+    return *room.PassabilityMask();
+}
+
 }  // namespace rw

@@ -44,4 +44,7 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+// The room's mask, built and kept with the room when it has none.
+const TPassabilityMask& EnsurePassabilityMask(TPWRoom& room);
+
 }  // namespace rw

@@ -115,8 +115,11 @@ int TRoomDuplicator::Execute(std::int32_t dx, std::int32_t dy, const TRoomDuplic
     // Copies appended during the run are no sources.
     const std::vector<TPWRoom*> sources = Sources();
     CheckOffsetFits(sources, dx, dy, settings);
+    std::vector<TMapPosition> copies;
+    copies.reserve(sources.size());
     for (TPWRoom* source : sources) {
         const TMapPosition position = *OffsetPosition(source->X(), source->Y(), dx, dy);
+        copies.push_back(position);
         TPWRoom& copy = Level.AddRoom(position.X, position.Y, source->Data);
         copy.CopyScriptLinesFrom(*source);
         copy.UpdateFromData();
@@ -124,6 +127,8 @@ int TRoomDuplicator::Execute(std::int32_t dx, std::int32_t dy, const TRoomDuplic
         if (copy.ContainsObject(0, WarpObject))
             FixWarps(*source, copy, dx, dy, settings);
     }
+    // A copy resolved its neighbours before the copies after it existed.
+    Level.ResolveNeighborsAround(copies);
     Level.MarkChanged();
     return static_cast<int>(sources.size());
 }

@@ -23,7 +23,7 @@ std::uint64_t NewHashSeed();
 // A table from 64-bit keys to small values in one flat array: open addressing with linear
 // probing, never more than half full, so that lookups over a whole level of tens of thousands
 // of rooms stay quick and in the cache. A value-initialised TValue marks a free slot and is
-// never stored. Entries stay until Clear.
+// never stored.
 template <typename TValue>
 class TFlatIndex {
 public:
@@ -45,6 +45,28 @@ public:
     // The value stored under the key, or a value-initialised one.
     TValue Find(std::uint64_t key) const { return const_cast<TFlatIndex*>(this)->Probe(key).value; }
 
+    // Takes the key out; returns whether it was there. The entries probed past its slot move
+    // back into the gap, so every other key stays reachable without tombstones.
+    bool Remove(std::uint64_t key)
+    {
+        TSlot* gap = &Probe(key);
+        if (gap->value == TValue{})
+            return false;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t hole = static_cast<std::size_t>(gap - slots_.data());
+        for (std::size_t at = (hole + 1) & mask; slots_[at].value != TValue{}; at = (at + 1) & mask) {
+            const std::size_t home = Home(slots_[at].key);
+            // The entry may fill the hole unless its home lies cyclically in (hole, at].
+            if (((at - home) & mask) >= ((at - hole) & mask)) {
+                slots_[hole] = slots_[at];
+                hole = at;
+            }
+        }
+        slots_[hole] = TSlot{};
+        --count_;
+        return true;
+    }
+
     void Clear()
     {
         slots_.assign(InitialSlots, TSlot{});
@@ -59,11 +81,13 @@ private:
         TValue value{};
     };
 
+    std::size_t Home(std::uint64_t key) const { return static_cast<std::size_t>(MixBits(key ^ seed_)) & (slots_.size() - 1); }
+
     // The slot that holds the key, or the free slot where it belongs.
     TSlot& Probe(std::uint64_t key)
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t at = static_cast<std::size_t>(MixBits(key ^ seed_)) & mask;
+        std::size_t at = Home(key);
         while (slots_[at].value != TValue{} && slots_[at].key != key)
             at = (at + 1) & mask;
         return slots_[at];

@@ -17,7 +17,7 @@ namespace {
 
 void WriteMask(TPWRoom& room, const std::string& file)
 {
-    const TPassabilityMask& mask = room.EnsurePassabilityMask();
+    const TPassabilityMask& mask = EnsurePassabilityMask(room);
     std::vector<std::uint8_t> grey(static_cast<std::size_t>(RoomWidth) * RoomHeight);
     for (int y = 0; y < RoomHeight; ++y)
         for (int x = 0; x < RoomWidth; ++x)

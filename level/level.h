@@ -28,6 +28,12 @@ inline constexpr int PowerCount = 12;
 inline constexpr int TilesetCount = 256;
 inline constexpr int GradientCount = 256;
 
+// A room taken out of a level, with the place it had in the room list.
+struct TDetachedRoom {
+    std::size_t Index = 0;
+    std::unique_ptr<TPWRoom> Room;
+};
+
 // One level in memory: its rooms in file order, the sections of World.ini, the start position
 // and starting powers, and the tilesets and gradients its rooms use. It is filled once by
 // LoadFromFile and owns everything it holds. Shared graphics come from `gameFolder` (ending in '/').
@@ -51,6 +57,17 @@ public:
     TPWRoom* RoomAt(std::int32_t x, std::int32_t y) const;
     // Appends a room without checking for one at the same place or announcing a change.
     TPWRoom& AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data);
+    // Takes the rooms out of the list and hands them over in list order, each with the index it
+    // had. RoomAt, the positions and the neighbours of the rooms left follow; the neighbours of
+    // the detached rooms are stale until they are inserted again. Rooms not in the level are
+    // ignored. Announces nothing.
+    std::vector<TDetachedRoom> RemoveRooms(const std::vector<TPWRoom*>& rooms);
+    // Puts rooms back at their indices, which must ascend as RemoveRooms gives them; everything
+    // RemoveRooms keeps right is right again. Announces nothing.
+    void InsertRooms(std::vector<TDetachedRoom> rooms);
+    // Resolves the neighbours again of every room with an edge that leads to one of the
+    // positions: due after rooms there were added or removed.
+    void ResolveNeighborsAround(const std::vector<TMapPosition>& positions);
     const std::vector<std::unique_ptr<TPWRoom>>& Rooms() const { return rooms_; }
     // The positions of Rooms(), index for index, kept apart from the rooms so that scans over
     // every position of a large level stay in the cache.
@@ -107,6 +124,8 @@ private:
     void LoadTilesets();
     void LoadBackgrounds();
     TPendingFile SaveDefaultSavegame();
+    // RoomAt of those positions gives the earliest room in list order again.
+    void ReindexPositions(const std::vector<TMapPosition>& positions);
 
     std::string fileName_;
     std::string folder_;

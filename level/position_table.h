@@ -10,7 +10,7 @@
 
 namespace rw {
 
-// Values by map position; the first value added at a position stays until Clear. Eight
+// Values by map position; the first value added at a position stays until it is removed. Eight
 // positions of a row share a block, and blocks lie in the order they were first needed: work
 // that goes along the rows of a level, as loading and whole-level scans do, finds most
 // positions in the block it used last instead of at a random place of a large table, so its
@@ -33,6 +33,13 @@ public:
             return false;
         cell = value;
         return true;
+    }
+
+    // Frees the position for the next Add. Its block stays, ready for rooms that come back.
+    void Remove(std::int32_t x, std::int32_t y)
+    {
+        if (const std::uint32_t block = blocks_.Find(BlockKey(x, y)))
+            cells_[block - 1][Slot(x)] = TValue{};
     }
 
     TValue Find(std::int32_t x, std::int32_t y) const

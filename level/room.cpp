@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "analysis/passability.h"
 #include "app/block_pool.h"
+#include "app/sanitizers.h"
 #include "level/level.h"
 
 namespace rw {
@@ -19,9 +19,20 @@ TBlockPool& RoomPool()
 
 }  // namespace
 
-void* TPWRoom::operator new(std::size_t) { return RoomPool().Allocate(); }
+void* TPWRoom::operator new(std::size_t size)
+{
+    if constexpr (UnderMemorySanitizer)
+        return ::operator new(size);
+    return RoomPool().Allocate();
+}
 
-void TPWRoom::operator delete(void* room) noexcept { RoomPool().Free(room); }
+void TPWRoom::operator delete(void* room) noexcept
+{
+    if constexpr (UnderMemorySanitizer)
+        ::operator delete(room);
+    else
+        RoomPool().Free(room);
+}
 
 TPWRoom::TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)
     : Level(level), Data(data), x_(x), y_(y)
@@ -67,13 +78,5 @@ void TPWRoom::SetScriptLines(const TStringList& lines)
     UpdateFromData();
 }
 
-const TPassabilityMask& TPWRoom::EnsurePassabilityMask()
-{
-    if (!passabilityMask_)
-        passabilityMask_ = std::make_unique<TPassabilityMask>(*this);
-    return *passabilityMask_;
-}
-
-void TPWRoom::DiscardPassabilityMask() { passabilityMask_.reset(); }
 
 }  // namespace rw

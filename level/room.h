@@ -51,7 +51,8 @@ public:
     ~TPWRoom();
     TPWRoom(const TPWRoom&) = delete;
     TPWRoom& operator=(const TPWRoom&) = delete;
-    // Rooms come from a pool of large chunks: a level holds thousands of them.
+    // Rooms come from a pool of large chunks: a level holds thousands of them. Sanitizer builds
+    // take them from the ordinary heap instead, so that a use after free or a leak is reported.
     static void* operator new(std::size_t size);
     static void operator delete(void* room) noexcept;
 
@@ -79,16 +80,21 @@ public:
     // integer still warps its edge; its offset is then the number its leading digits make, a
     // sign ignored, or 0 when it has none.
     void ReadWarps();
-    // Neighbours from the position and the warp offsets as they stand; none past the map's edge.
+    // Where the edge leads by the position and the warp offsets as they stand; none past the
+    // map's edge.
+    std::optional<TMapPosition> EdgeTarget(TEdge edge) const;
+    // Neighbours from the positions the edges lead to.
     void ComputeNeighbors();
     // Writes the warp state into the existing warp lines, deletes those of unwarped edges,
     // adds none, then resolves the neighbours again.
     void RewriteWarps();
 
-    // The mask is built from layer 3, the object layers and the two tilesets when first asked
-    // for and kept; whoever changes one of those discards it.
-    const TPassabilityMask& EnsurePassabilityMask();
-    void DiscardPassabilityMask();
+    // The mask is built from layer 3, the object layers and the two tilesets by the analysis
+    // code (EnsurePassabilityMask) and kept here; whoever changes one of those discards it. The
+    // analysis code hands over its deleter with the mask, so the room needs none of it.
+    using TOwnedPassabilityMask = std::unique_ptr<TPassabilityMask, void (*)(TPassabilityMask*)>;
+    void KeepPassabilityMask(TOwnedPassabilityMask mask) { passabilityMask_ = std::move(mask); }
+    void DiscardPassabilityMask() { passabilityMask_.reset(); }
     const TPassabilityMask* PassabilityMask() const { return passabilityMask_.get(); }
 
     TPWLevel& Level;
@@ -105,7 +111,7 @@ public:
 private:
     std::int32_t x_;
     std::int32_t y_;
-    std::unique_ptr<TPassabilityMask> passabilityMask_;
+    TOwnedPassabilityMask passabilityMask_{nullptr, nullptr};
 };
 
 }  // namespace rw

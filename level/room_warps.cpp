@@ -69,11 +69,15 @@ void TPWRoom::ReadWarps()
     }
 }
 
+std::optional<TMapPosition> TPWRoom::EdgeTarget(TEdge edge) const
+{
+    return OffsetPosition(X(), Y(), std::int64_t{WarpX[edge]} + StepX[edge], std::int64_t{WarpY[edge]} + StepY[edge]);
+}
+
 void TPWRoom::ComputeNeighbors()
 {
     for (int edge = 0; edge < EdgeCount; ++edge) {
-        const auto position = OffsetPosition(X(), Y(), std::int64_t{WarpX[edge]} + StepX[edge],
-                                             std::int64_t{WarpY[edge]} + StepY[edge]);
+        const auto position = EdgeTarget(static_cast<TEdge>(edge));
         Neighbor[edge] = position ? Level.RoomAt(position->X, position->Y) : nullptr;
     }
 }

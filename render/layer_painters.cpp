@@ -140,7 +140,7 @@ void PaintPassability(TRaster& buffer, const TRoomArea& area, TPWRoom* room)
     std::array<std::uint32_t, 256> values{};
     for (std::size_t mask = 0; mask < values.size(); ++mask)
         values[mask] = PassabilityValue(static_cast<std::uint8_t>(mask));
-    const TPassabilityMask& mask = room->EnsurePassabilityMask();
+    const TPassabilityMask& mask = EnsurePassabilityMask(*room);
     const TRect inside = buffer.Clip(area.Bounds);
     for (int y = inside.Top; y < inside.Bottom; ++y) {
         std::uint32_t* out = buffer.Row(y);

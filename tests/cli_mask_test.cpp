@@ -58,7 +58,7 @@ TEST_F(CliMaskTest, WritesTheMaskAsGreyscalePixels)
     ASSERT_EQ(image.Height(), RoomHeight);
     TPWLevel level(nullptr, game.Path());
     level.LoadFromFile(levelFolder + "Map.bin");
-    const TPassabilityMask& mask = level.RoomAt(1000, 1000)->EnsurePassabilityMask();
+    const TPassabilityMask& mask = EnsurePassabilityMask(*level.RoomAt(1000, 1000));
     int differing = 0;
     std::array<int, 256> seen{};
     for (int y = 0; y < RoomHeight; ++y)

@@ -48,7 +48,7 @@ std::string DemoGame::game_;
 
 bool OpenCell(TPWRoom& room, int column, int row)
 {
-    return room.EnsurePassabilityMask().At(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2) == 0;
+    return EnsurePassabilityMask(room).At(column * CellSize + CellSize / 2, row * CellSize + CellSize / 2) == 0;
 }
 
 TEST_F(DemoGame, LevelsLoadWithTheirTilesetsAndGradients)
@@ -181,7 +181,7 @@ TEST_F(DemoGame, PassabilityObjectPicturesShowTheirSolidPart)
             int mismatches = 0;
             for (int y = 0; y < CellSize; ++y)
                 for (int x = 0; x < CellSize; ++x)
-                    mismatches += (picture.Pixel(x, y).A != 0) != (room.EnsurePassabilityMask().At(x, y) != 0);
+                    mismatches += (picture.Pixel(x, y).A != 0) != (EnsurePassabilityMask(room).At(x, y) != 0);
             EXPECT_EQ(mismatches, 0) << "bank " << int(bank.Number) << " object " << int(object);
         }
     for (const std::uint8_t object : {5, 17})

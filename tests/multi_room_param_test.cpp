@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/multi_room_param.h"
+#include "analysis/passability.h"
 #include "level/level.h"
 #include "tests/support/fixtures.h"
 
@@ -63,7 +64,7 @@ TEST(MultiRoomParamTest, NewTilesetIsLoadedAndTheMaskDropped)
     TPWLevel level(nullptr, test::TestGameFolder());
     TPWRoom& room = level.AddRoom(0, 0, TRoomData{});
     room.UpdateFromData();
-    room.EnsurePassabilityMask();
+    EnsurePassabilityMask(room);
     ASSERT_FALSE(level.Tilesets[77]->Loaded);
     SetParam(room, PTilesetB, 77);
     EXPECT_EQ(room.Param(TilesetB), 77);
@@ -71,12 +72,39 @@ TEST(MultiRoomParamTest, NewTilesetIsLoadedAndTheMaskDropped)
     EXPECT_EQ(room.TilesetRefB, level.Tilesets[77].get());
     EXPECT_EQ(room.PassabilityMask(), nullptr);
 
-    room.EnsurePassabilityMask();
+    EnsurePassabilityMask(room);
     SetParam(room, PBackground, 3);
     EXPECT_NE(room.PassabilityMask(), nullptr) << "other parameters keep the mask";
     SetParam(room, 6, 9);  // no such parameter
     EXPECT_EQ(GetParam(room, 6), 0);
     EXPECT_EQ(GetParam(room, PBackground), 3);
+}
+
+// A tileset that cannot be read stops the change before any room has it, whichever room needs it.
+TEST(MultiRoomParamTest, AChangeThatCannotLoadItsTilesetChangesNoRoom)
+{
+    test::TTempFolder emptyGame;
+    TPWLevel level(nullptr, emptyGame.Path());
+    TRoomData data{};
+    data[Music] = 4;
+    TPWRoom& first = level.AddRoom(0, 0, data);
+    TPWRoom& second = level.AddRoom(1, 0, data);
+    for (const auto& room : level.Rooms())
+        room->UpdateFromData();
+    TChangeCounter counter;
+    level.OnChanged.Add<&TChangeCounter::Changed>(&counter);
+
+    for (const TParamChange& change : {TParamChange{PTilesetA, TParamOperation::SetTo, 9},
+                                       TParamChange{PMusic, TParamOperation::ExchangeWith, 0, PTilesetB}}) {
+        EXPECT_ANY_THROW(ApplyParamChange(change, {&first, &second}));
+        for (const TPWRoom* room : {&first, &second}) {
+            EXPECT_EQ(room->Param(TilesetA), 0);
+            EXPECT_EQ(room->Param(TilesetB), 0);
+            EXPECT_EQ(room->Param(Music), 4);
+        }
+    }
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_FALSE(level.Modified);
 }
 
 TEST(MultiRoomParamTest, NumberBoxesReadWholeNumbersElseTheirLeadingDigits)

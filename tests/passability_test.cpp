@@ -70,7 +70,7 @@ protected:
     const TPassabilityMask& RebuiltMask()
     {
         room->DiscardPassabilityMask();
-        return room->EnsurePassabilityMask();
+        return EnsurePassabilityMask(*room);
     }
 
     // Compares every pixel of the room's mask.
@@ -285,7 +285,7 @@ TEST_F(PassabilityTest, TrianglesMarkThreeHundredPixels)
 {
     Object(5, 0, 0, 16, 15);
     Object(5, 1, 0, 16, 16);
-    const TPassabilityMask& mask = room->EnsurePassabilityMask();
+    const TPassabilityMask& mask = EnsurePassabilityMask(*room);
     for (const int column : {0, 1}) {
         int solid = 0;
         for (int x = 0; x < CellSize; ++x)
@@ -335,14 +335,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PassabilityTest, MaskIsKeptUntilDiscarded)
 {
     EXPECT_EQ(room->PassabilityMask(), nullptr);
-    const TPassabilityMask* first = &room->EnsurePassabilityMask();
+    const TPassabilityMask* first = &EnsurePassabilityMask(*room);
     EXPECT_EQ(room->PassabilityMask(), first);
     Tile(3, 0, 0, 2);
-    EXPECT_EQ(&room->EnsurePassabilityMask(), first);
+    EXPECT_EQ(&EnsurePassabilityMask(*room), first);
     EXPECT_EQ(first->At(0, 0), MaskPassable);
     room->DiscardPassabilityMask();
     EXPECT_EQ(room->PassabilityMask(), nullptr);
-    EXPECT_EQ(room->EnsurePassabilityMask().At(0, 0), MaskSolid);
+    EXPECT_EQ(EnsurePassabilityMask(*room).At(0, 0), MaskSolid);
 }
 
 

@@ -177,5 +177,22 @@ TEST_F(RoomDuplicatorTest, OffsetPastTheMapsEdgeIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(linked.Rooms().size(), 2u);
 }
 
+// Copies side by side see each other, and a room that stood beside the copies' place sees them.
+TEST_F(RoomDuplicatorTest, EveryRoomBesideACopySeesIt)
+{
+    Room(0, 0);
+    Room(1, 0);
+    TPWRoom& waiting = Room(0, 3);  // below where the first copy lands
+    CopyOf(0, 0, 0, 2);
+    TPWRoom* first = level.RoomAt(0, 2);
+    TPWRoom* second = level.RoomAt(1, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Neighbor[EdgeRight], second) << "the first copy sees the one added after it";
+    EXPECT_EQ(second->Neighbor[EdgeLeft], first);
+    EXPECT_EQ(first->Neighbor[EdgeDown], &waiting);
+    EXPECT_EQ(waiting.Neighbor[EdgeUp], first) << "an existing room sees the copy above it";
+}
+
 }  // namespace
 }  // namespace rw

@@ -1,0 +1,103 @@
+#include "editing/level_document.h"
+
+#include "level/room.h"
+#include "level/tileset.h"
+
+namespace rw {
+
+namespace {
+
+bool IsTilesetByte(int offset) { return offset == TilesetA || offset == TilesetB; }
+// Layer 3 and the object layers make the passability mask.
+bool ShapesMask(int offset) { return offset >= TileOffset(3, 0) && offset < TilesetA; }
+bool IsObjectByte(int offset) { return offset >= ObjectLayerOffset && offset < TilesetA; }
+
+bool HoldsShiftObject(const TPWRoom& room)
+{
+    for (std::uint8_t object = ShiftObjectA; object <= ShiftObjectC; ++object)
+        if (room.ContainsObject(0, object))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TLevelDocument::TLevelDocument(std::unique_ptr<TPWLevel> level) : level_(std::move(level)) {}
+
+TLevelDocument::~TLevelDocument() = default;
+
+void TLevelDocument::LoadTilesetsFor(const std::vector<TByteWrite>& writes)
+{
+    for (const TByteWrite& write : writes)
+        if (IsTilesetByte(write.Offset) && !level_->Tilesets[write.Value]->Loaded)
+            level_->LoadTileset(write.Value);
+}
+
+void TLevelDocument::WriteBytes(TPWRoom& room, const std::vector<TByteWrite>& writes)
+{
+    bool mask = false;
+    bool derived = false;
+    bool shifts = HoldsShiftObject(room);
+    for (const TByteWrite& write : writes) {
+        room.Data[static_cast<std::size_t>(write.Offset)] = write.Value;
+        mask = mask || ShapesMask(write.Offset) || IsTilesetByte(write.Offset);
+        derived = derived || IsObjectByte(write.Offset) || IsTilesetByte(write.Offset);
+    }
+    if (mask)
+        room.DiscardPassabilityMask();
+    if (derived) {
+        room.UpdateFromData();
+        shifts = shifts || HoldsShiftObject(room);
+    }
+    if (derived && shifts)
+        level_->Shifts.Rebuild(*level_);
+    Announce({.Changed = {&room}});
+}
+
+void TLevelDocument::SetScriptLines(TPWRoom& room, const TStringList& lines)
+{
+    room.SetScriptLines(lines);
+    if (HoldsShiftObject(room))
+        level_->Shifts.Rebuild(*level_);
+    Announce({.Changed = {&room}});
+}
+
+void TLevelDocument::SetStart(std::int32_t xMap, std::int32_t yMap, std::int32_t xPos, std::int32_t yPos)
+{
+    level_->StartXMap = xMap;
+    level_->StartYMap = yMap;
+    level_->StartXPos = xPos;
+    level_->StartYPos = yPos;
+    Announce({.StartMoved = true});
+}
+
+void TLevelDocument::InsertRooms(std::vector<TDetachedRoom> rooms)
+{
+    std::vector<TPWRoom*> inserted;
+    for (const TDetachedRoom& room : rooms)
+        inserted.push_back(room.Room.get());
+    level_->InsertRooms(std::move(rooms));
+    level_->Shifts.Rebuild(*level_);
+    Announce({.Inserted = std::move(inserted)});
+}
+
+std::vector<TDetachedRoom> TLevelDocument::RemoveRooms(const std::vector<TPWRoom*>& rooms)
+{
+    std::vector<TDetachedRoom> detached = level_->RemoveRooms(rooms);
+    level_->Shifts.Rebuild(*level_);
+    std::vector<TPWRoom*> removed;
+    for (const TDetachedRoom& room : detached)
+        removed.push_back(room.Room.get());
+    Announce({.Removed = std::move(removed)});
+    return detached;
+}
+
+void TLevelDocument::Announce(const TLevelChange& change)
+{
+    // The details first: a window showing a room that just left lets go of it before the views
+    // redraw.
+    OnChange.Fire(change);
+    level_->OnChanged.Fire(*level_);
+}
+
+}  // namespace rw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/multi_event.h"
+#include "app/text.h"
+#include "level/level.h"
+
+namespace rw {
+
+// One byte of a room record to store.
+struct TByteWrite {
+    int Offset = 0;
+    std::uint8_t Value = 0;
+    friend bool operator==(const TByteWrite&, const TByteWrite&) = default;
+};
+
+// What one change of the document touched, so that views and lists redraw only that.
+struct TLevelChange {
+    std::vector<TPWRoom*> Changed;   // record or script lines
+    std::vector<TPWRoom*> Inserted;
+    std::vector<TPWRoom*> Removed;   // already out of the level: compare, never read
+    bool StartMoved = false;
+};
+
+// The open level and the only way to change it once loaded. Each primitive refreshes everything
+// derived from what it changed (tileset references and pictures, warps, neighbours, cached
+// masks, the shift list, the position index) and then announces the change: first OnChange
+// with the details, then the level's OnChanged, which the views follow. Whether the level counts
+// as modified is the undo stack's business, not the document's.
+class TLevelDocument {
+public:
+    explicit TLevelDocument(std::unique_ptr<TPWLevel> level);
+    ~TLevelDocument();
+    TLevelDocument(const TLevelDocument&) = delete;
+    TLevelDocument& operator=(const TLevelDocument&) = delete;
+
+    TPWLevel& Level() const { return *level_; }
+
+    // Reads the tilesets that the parameter bytes among the writes name; throws TError when one
+    // cannot be read. Commands call it before they first apply, so that applying never fails.
+    void LoadTilesetsFor(const std::vector<TByteWrite>& writes);
+    // Stores bytes of the room's record, in order. Tilesets they name must be loaded.
+    void WriteBytes(TPWRoom& room, const std::vector<TByteWrite>& writes);
+    void SetScriptLines(TPWRoom& room, const TStringList& lines);
+    void SetStart(std::int32_t xMap, std::int32_t yMap, std::int32_t xPos, std::int32_t yPos);
+    // As the level's own operations, with the neighbours and the shift list following.
+    void InsertRooms(std::vector<TDetachedRoom> rooms);
+    std::vector<TDetachedRoom> RemoveRooms(const std::vector<TPWRoom*>& rooms);
+
+    TMultiEvent<const TLevelChange> OnChange;
+
+private:
+    void Announce(const TLevelChange& change);
+
+    std::unique_ptr<TPWLevel> level_;
+};
+
+}  // namespace rw

@@ -1,0 +1,108 @@
+#include <cstdint>
+
+#include "app/flat_index.h"
+#include "level/level.h"
+
+namespace rw {
+
+namespace {
+
+class TPositionSet {
+public:
+    explicit TPositionSet(const std::vector<TMapPosition>& positions)
+    {
+        for (const TMapPosition& position : positions)
+            set_.Add(PositionKey(position.X, position.Y), true);
+    }
+    bool Contains(const TMapPosition& position) const { return set_.Find(PositionKey(position.X, position.Y)); }
+
+private:
+    TFlatIndex<bool> set_;
+};
+
+std::uint64_t AddressKey(const TPWRoom* room) { return reinterpret_cast<std::uintptr_t>(room); }
+
+}  // namespace
+
+std::vector<TDetachedRoom> TPWLevel::RemoveRooms(const std::vector<TPWRoom*>& rooms)
+{
+    TFlatIndex<bool> leaving;
+    for (const TPWRoom* room : rooms)
+        leaving.Add(AddressKey(room), true);
+    std::vector<TDetachedRoom> detached;
+    std::vector<TMapPosition> vacated;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < rooms_.size(); ++index) {
+        if (leaving.Find(AddressKey(rooms_[index].get()))) {
+            vacated.push_back(positions_[index]);
+            detached.push_back({index, std::move(rooms_[index])});
+            continue;
+        }
+        rooms_[kept] = std::move(rooms_[index]);
+        positions_[kept] = positions_[index];
+        ++kept;
+    }
+    rooms_.resize(kept);
+    positions_.resize(kept);
+    ReindexPositions(vacated);
+    ResolveNeighborsAround(vacated);
+    return detached;
+}
+
+void TPWLevel::InsertRooms(std::vector<TDetachedRoom> rooms)
+{
+    std::vector<std::unique_ptr<TPWRoom>> merged;
+    std::vector<TMapPosition> mergedPositions;
+    merged.reserve(rooms_.size() + rooms.size());
+    mergedPositions.reserve(merged.capacity());
+    std::vector<TMapPosition> arrived;
+    std::vector<TPWRoom*> arrivedRooms;
+    std::size_t old = 0;
+    for (TDetachedRoom& room : rooms) {
+        while (merged.size() < room.Index && old < rooms_.size()) {
+            merged.push_back(std::move(rooms_[old]));
+            mergedPositions.push_back(positions_[old++]);
+        }
+        arrived.push_back({room.Room->X(), room.Room->Y()});
+        arrivedRooms.push_back(room.Room.get());
+        mergedPositions.push_back(arrived.back());
+        merged.push_back(std::move(room.Room));
+    }
+    while (old < rooms_.size()) {
+        merged.push_back(std::move(rooms_[old]));
+        mergedPositions.push_back(positions_[old++]);
+    }
+    rooms_ = std::move(merged);
+    positions_ = std::move(mergedPositions);
+    ReindexPositions(arrived);
+    ResolveNeighborsAround(arrived);
+    for (TPWRoom* room : arrivedRooms)
+        room->ComputeNeighbors();
+}
+
+void TPWLevel::ReindexPositions(const std::vector<TMapPosition>& positions)
+{
+    for (const TMapPosition& position : positions)
+        roomIndex_.Remove(position.X, position.Y);
+    const TPositionSet changed(positions);
+    for (std::size_t index = 0; index < positions_.size(); ++index)
+        if (changed.Contains(positions_[index]))
+            roomIndex_.Add(positions_[index].X, positions_[index].Y, rooms_[index].get());
+}
+
+void TPWLevel::ResolveNeighborsAround(const std::vector<TMapPosition>& positions)
+{
+    if (positions.empty())
+        return;
+    const TPositionSet changed(positions);
+    for (const auto& room : rooms_)
+        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
+            const auto target = room->EdgeTarget(edge);
+            if (target && changed.Contains(*target)) {
+                room->ComputeNeighbors();
+                break;
+            }
+        }
+}
+
+}  // namespace rw
