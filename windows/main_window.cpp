@@ -284,9 +284,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
         // The same press reaches the filter once for each widget it travels up through.
-        if (event != keySeen_ || key.timestamp() != keySeenTime_) {
+        if (event != keySeen_ || key.timestamp() != keySeenTime_ || key.key() != keySeenCode_) {
             keySeen_ = event;
             keySeenTime_ = key.timestamp();
+            keySeenCode_ = key.key();
             GuardEvent([&] { FormKeyDown(key.key(), key.modifiers()); });
         }
     }

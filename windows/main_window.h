@@ -172,6 +172,7 @@ private:
     // The key press last seen on its way through the window's widgets, so that it acts once.
     const QEvent* keySeen_ = nullptr;
     std::uint64_t keySeenTime_ = 0;
+    int keySeenCode_ = 0;
 
     // Components.
     QTabWidget* pcMain = nullptr;

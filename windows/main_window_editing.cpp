@@ -1,4 +1,5 @@
-#include <QCursor>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QWheelEvent>

@@ -116,7 +116,7 @@ TEST_F(EditingTest, CtrlClickFillsTheJoinedCellsOfTheSameTile)
             room.Data[TileOffset(3, cell)] = 0x05;
             const int column = cell % 25;
             const int row = cell / 25;
-            for (const auto [c, r] : {std::pair{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}})
+            for (const auto& [c, r] : {std::pair{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}})
                 if (c >= 0 && c < 25 && r >= 0 && r < 10 && room.Data[TileOffset(3, r * 25 + c)] == ground) {
                     room.Data[TileOffset(3, r * 25 + c)] = 0x05;
                     joined.push_back(r * 25 + c);
@@ -186,7 +186,11 @@ TEST_F(EditingTest, ScriptMemosEditTheRoomsLinesByteForByte)
 {
     auto& small = Find<QPlainTextEdit>("mPallowenScriptSmall");
     small.moveCursor(QTextCursor::End);
-    QTest::keyClicks(&small, QStringLiteral("\nCaf") + QChar(0xE9));
+    QTest::keyClick(&small, Qt::Key_Return);
+    QTest::keyClicks(&small, QStringLiteral("Caf"));
+    // QTest types ASCII only; a key of a Latin-1 keyboard comes as the platform sends it.
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)));
+    QCoreApplication::sendEvent(&small, &accented);
     const TStringList lines = window->CurrentRoom()->ScriptLines;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Caf\xe9");

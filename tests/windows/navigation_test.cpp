@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -60,8 +61,13 @@ TEST_F(MainWindowTest, GoingToARoomFillsTheViewsAndMemosAndDropsTheBrush)
     auto& small = Find<QPlainTextEdit>("mPallowenScriptSmall");
     auto& large = Find<QPlainTextEdit>("mPallowenScript");
     EXPECT_TRUE(small.toPlainText().startsWith("Message=Welcome to the meadow!"));
-    small.setPlainText("edited");
-    large.setPlainText("edited");
+    {
+        // Text the memos show without telling the window.
+        const QSignalBlocker smallQuiet(small);
+        const QSignalBlocker largeQuiet(large);
+        small.setPlainText("stale");
+        large.setPlainText("stale");
+    }
     window->GoToRoom(1000, 1000);
     EXPECT_TRUE(small.toPlainText().startsWith("Message=Welcome"));
     EXPECT_EQ(large.toPlainText(), small.toPlainText());
