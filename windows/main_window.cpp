@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -106,6 +107,8 @@ void TfrmMain::CreateComponents()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     pcMain = Named(new QTabWidget(central), "pcMain");
+    // The arrow keys are the room keys; pages change by their underlined letters instead.
+    pcMain->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(pcMain);
     setCentralWidget(central);
 
@@ -159,6 +162,8 @@ QWidget* TfrmMain::CreateTilesPage()
     rvMain->move(0, 0);
     rvMain->SetShowNeighbors(true);
     rvMain->SetBackgroundVisible(true);
+    rvMain->setFocusPolicy(Qt::ClickFocus);
+    rvMain->setFocus();
     ocMain = Named(new TPWObjectChooser(page), "ocMain");
     ocMain->setGeometry(650, 0, 100, 290);
     ocMain->SetGameFolder(settings_.GameFolder);
@@ -210,8 +215,12 @@ void TfrmMain::CreateStatusBar()
     for (std::size_t i = 0; i < sbMain.size(); ++i) {
         sbMain[i] = new QLabel(bar);
         sbMain[i]->setTextFormat(Qt::PlainText);
-        sbMain[i]->setFixedWidth(StatusWidths[i]);
-        bar->addWidget(sbMain[i]);
+        sbMain[i]->setMinimumWidth(StatusWidths[i]);
+        // The last panel takes what is left, as the mouse position can be long.
+        const bool last = i + 1 == sbMain.size();
+        if (!last)
+            sbMain[i]->setMaximumWidth(StatusWidths[i]);
+        bar->addWidget(sbMain[i], last ? 1 : 0);
     }
 }
 

@@ -53,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TKeyCase{"PlainRightToNoRoomStays", Qt::Key_Right, {}, {1004, 1000}, {1004, 1000}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+TEST_F(MainWindowTest, ArrowKeysWhereTheWindowPutsTheFocusMoveTheRoomAndNotThePage)
+{
+    Open(meadow);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window.get(), Qt::Key_Right);
+    EXPECT_EQ(window->CurrentX(), 1001);
+    EXPECT_EQ(Find<QTabWidget>("pcMain").currentWidget(), &Find("tsTiles"));
+}
+
 TEST_F(MainWindowTest, GoingToARoomFillsTheViewsAndMemosAndDropsTheBrush)
 {
     Open(meadow);
