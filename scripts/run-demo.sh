@@ -33,4 +33,13 @@ settings=$out/Roomwright.ini
 if [ ! -f "$settings" ]; then
   printf 'Roomwright.ini v1\r\n%s/\r\n%s/Worlds/\r\n' "$(realpath "$game")" "$(realpath "$game")" > "$settings"
 fi
-exec build/release/windows/roomwright --settings-file "$settings" "$level"
+# Qt wants a private runtime folder; a fresh one is made when the session has none.
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
+status=0
+build/release/windows/roomwright --settings-file "$settings" "$level" || status=$?
+[ -z "$runtime" ] || rm -rf "$runtime"
+exit $status

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv)
         rw::TfrmMain window(settings, log, objects);
         window.show();
         if (!line.Level.empty())
-            QTimer::singleShot(0, &window, [&] { rw::GuardEvent([&] { window.LoadLevel(rw::LevelMapFile(line.Level)); }); });
+            QTimer::singleShot(0, &window, [&] { rw::GuardEvent([&] { window.LoadLevel(rw::LevelMapFile(std::filesystem::absolute(line.Level).string())); }); });
         result = application.exec();
     }
     settings.Save();

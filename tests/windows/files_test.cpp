@@ -161,5 +161,19 @@ TEST_F(FilesTest, ALevelWithoutARoomAtItsStartEmptiesTheViews)
     EXPECT_EQ(Find("rvMain").grab().toImage().pixel(300, 100), 0xFFFFFFFFu);
 }
 
+TEST_F(FilesTest, ALevelWithoutRoomsLoadsWithItsCommandsDisabled)
+{
+    const std::string empty = CopyOfMeadow("Empty");
+    WriteFile(empty, Gzip(""));
+    Open(empty);
+    EXPECT_EQ(window->StatusText(1), "Empty");
+    EXPECT_EQ(window->StatusText(2), "Rooms: 0");
+    EXPECT_EQ(window->StatusText(3), "---");
+    for (const char* name : {"actCheckWallSwim", "actCheckL3Grass", "actFollowShiftA"})
+        EXPECT_FALSE(Action(name).isEnabled()) << name;
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(window->CurrentRoom(), nullptr);
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -1,5 +1,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -133,6 +134,8 @@ TEST_F(MainWindowTest, ALoadedLevelFillsTheStatusBarAndEnablesItsCommands)
     EXPECT_EQ(window->StatusText(2), QStringLiteral("Rooms: %1").arg(window->CurrentLevel()->Rooms().size()));
     EXPECT_EQ(window->StatusText(3), "T: 1 / 2");
     EXPECT_TRUE(Find("pProgress").isHidden());
+    EXPECT_EQ(Find<QProgressBar>("pbMain").maximum(), 6) << "the load reported its six steps";
+    EXPECT_EQ(Find<QProgressBar>("pbMain").value(), 5);
     EXPECT_EQ(Find<TPWRoomView>("rvMain").Room(), window->CurrentRoom());
     EXPECT_EQ(Find<TPWTilesetView>("tvMainA").Tileset(), window->CurrentRoom()->TilesetRefA);
     EXPECT_EQ(Find<TPWMapView>("mvMainLarge").Level(), window->CurrentLevel());
