@@ -65,8 +65,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Roomwright"));
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(windowTitle());
+    QApplication::setApplicationDisplayName(windowTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     resize(DesignWidth, DesignHeight);

@@ -170,6 +170,10 @@ TEST_F(EditingTest, TilesetLabelsStepTheRoomsTilesetAsAnEdit)
     EXPECT_EQ(Find<TPWTilesetView>("tvMainB").Tileset(), window->CurrentRoom()->TilesetRefB);
     EXPECT_EQ(window->StatusText(1), "Meadow *");
     ExpectSavedFiles([](TPWLevel& level) { level.RoomAt(1000, 1000)->Data[TilesetB] = 3; });
+    Action("actEditUndo").trigger();
+    EXPECT_EQ(label.property("text").toString(), "Tileset: 2");
+    EXPECT_EQ(Find<TPWTilesetView>("tvMainB").Tileset(), window->CurrentRoom()->TilesetRefB);
+    EXPECT_EQ(window->StatusText(3), "T: 1 / 2");
 }
 
 TEST_F(EditingTest, ATilesetThatCannotBeReadChangesNothing)
