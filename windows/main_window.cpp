@@ -278,6 +278,12 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+bool TfrmMain::IsUndoKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return actEditUndo->shortcuts().contains(pressed) || actEditRedo->shortcuts().contains(pressed);
+}
+
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == tsTiles)
@@ -289,6 +295,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyRelease)
         keySeen_ = nullptr;
+    // The memos would take Ctrl+Z for an undo of their own; the level's undo holds their edits.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoKey(static_cast<QKeyEvent&>(*event)))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
         // The same press reaches the filter once for each widget it travels up through.

@@ -11,6 +11,7 @@
 #include "windows/main_window_dialogs.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -90,6 +91,7 @@ private:
     void ConnectViews();
     void LayoutTilesPage();
     void LayoutProgressPanel();
+    bool IsUndoKey(const QKeyEvent& key) const;
     QAction* MakeAction(const char* name, const char* category, const QString& caption, int tag = 0);
     // Runs `handler` on the action, with failures shown in an error box, and marks the action
     // as one that does something.

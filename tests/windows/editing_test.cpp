@@ -207,6 +207,25 @@ TEST_F(EditingTest, ScriptMemosEditTheRoomsLinesByteForByte)
     EXPECT_FALSE(small.toPlainText().contains("Caf"));
 }
 
+TEST_F(EditingTest, CtrlZInAScriptMemoIsTheLevelsUndo)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SetEditLayer(4);
+    ClickRoom(Qt::LeftButton, 2, 2);
+    auto& small = Find<QPlainTextEdit>("mPallowenScriptSmall");
+    small.setFocus();
+    small.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&small, QStringLiteral("X"));
+    ASSERT_EQ(Stack().index(), 2);
+    QTest::keyClick(&small, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Stack().index(), 1);
+    EXPECT_FALSE(small.toPlainText().endsWith("X"));
+    QTest::keyClick(&small, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Stack().index(), 2);
+    EXPECT_TRUE(small.toPlainText().endsWith("X"));
+}
+
 TEST_F(EditingTest, UndoAndRedoGoToTheRoomTheyChange)
 {
     SetEditLayer(4);
