@@ -75,7 +75,7 @@ void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
 
 void TfrmMain::OnLoadProgress(int step, int total, const std::string& text)
 {
-    OnWorkProgress(step, total, "Loading level...\r\n" + text);
+    OnWorkProgress(step, total, "Loading level...\n" + text);
 }
 
 void TfrmMain::actFileOpenExecute()
