@@ -21,6 +21,10 @@ std::string ResolveInFolder(const std::string& folder, std::string_view relative
 
 // The folder part of a path with its trailing '/', or empty when the path has none.
 std::string FolderOf(const std::string& path);
+// The folder path ending in exactly one '/'; empty stays empty.
+std::string WithTrailingSlash(std::string folder);
+// The folder of the running program, ending in '/', or empty when it cannot be found.
+std::string ExecutableFolder();
 
 bool FileExists(const std::string& path);
 

@@ -18,6 +18,7 @@ namespace rw::cli {
 // The global options, and the log when --log asked for one.
 struct TGlobalOptions {
     std::string GameFolder;
+    std::string SettingsFile;
     bool WantLog = false;
     TPWLog* Log = nullptr;
 };
@@ -37,7 +38,7 @@ public:
 std::vector<TCommand> AddLevelCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& options);
-std::vector<TCommand> AddSettingsCommand(CLI::App& app);
+std::vector<TCommand> AddSettingsCommand(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options);
 

@@ -1,12 +1,11 @@
 #include "cli/level_loading.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "app/error.h"
 #include "app/files.h"
 #include "app/settings.h"
+#include "level/asset_paths.h"
 #include "level/level.h"
 
 namespace rw::cli {
@@ -15,46 +14,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string WithTrailingSlash(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
-std::string MapFileOf(const std::string& level)
-{
-    std::error_code error;
-    if (fs::is_directory(level, error))
-        return ResolveInFolder(WithTrailingSlash(level), "Map.bin");
-    return level;
-}
-
 std::string GameFolderOf(const TGlobalOptions& options)
 {
     if (!options.GameFolder.empty())
         return WithTrailingSlash(options.GameFolder);
-    TSettings settings(DefaultSettingsFilePath(ExecutableFolder()), [](const std::string&) {});
+    TSettings settings(SettingsFileOf(options), [](const std::string&) {});
     settings.Load();
     return WithTrailingSlash(settings.GameFolder);
 }
 
 }  // namespace
 
-std::string ExecutableFolder()
+std::string SettingsFileOf(const TGlobalOptions& options)
 {
-    std::string path(4096, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0)
-        return {};
-    path.resize(static_cast<std::size_t>(length));
-    return FolderOf(path);
+    return options.SettingsFile.empty() ? DefaultSettingsFilePath(ExecutableFolder()) : options.SettingsFile;
 }
 
 std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options)
 {
     auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options));
-    loaded->LoadFromFile(MapFileOf(level));
+    loaded->LoadFromFile(LevelMapFile(level));
     return loaded;
 }
 

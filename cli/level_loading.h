@@ -11,8 +11,8 @@ class TPWLevel;
 
 namespace rw::cli {
 
-// The folder of the running program, ending in '/', or empty when it cannot be found.
-std::string ExecutableFolder();
+// The settings file of --settings-file, else the editor's own.
+std::string SettingsFileOf(const TGlobalOptions& options);
 
 // Loads LEVEL, a level folder (its map file found without regard to case) or the map file,
 // with the game folder of --game-folder, else of the settings file.

@@ -43,12 +43,13 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     rw::cli::TGlobalOptions options;
     app.add_option("--game-folder", options.GameFolder, "Game folder whose Data/ holds the shared graphics");
+    app.add_option("--settings-file", options.SettingsFile, "Settings file to read instead of the usual Roomwright.ini");
     app.add_flag("--log", options.WantLog, "Write the program log to standard error");
 
     std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
     for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddBulkCommands(app, options),
                       rw::cli::AddMaskCommand(app, options), rw::cli::AddRenderCommand(app, options),
-                      rw::cli::AddSettingsCommand(app)})
+                      rw::cli::AddSettingsCommand(app, options)})
         for (auto& command : more)
             commands.push_back(std::move(command));
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
         std::cerr << "roomwright-cli: " << error.what() << '\n'
-                  << "Usage: roomwright-cli [--game-folder DIR] [--log] COMMAND ARGUMENTS... (see --help)\n";
+                  << "Usage: roomwright-cli [--game-folder DIR] [--settings-file FILE] [--log] COMMAND ARGUMENTS... (see --help)\n";
         return 2;
     }
 

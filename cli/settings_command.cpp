@@ -34,12 +34,12 @@ void PrintSettings(const std::string& file)
 
 }  // namespace
 
-std::vector<TCommand> AddSettingsCommand(CLI::App& app)
+std::vector<TCommand> AddSettingsCommand(CLI::App& app, const TGlobalOptions& options)
 {
     auto file = std::make_shared<std::string>();
     CLI::App* settings = app.add_subcommand("settings", "The settings file as the editor reads it");
     settings->add_option("--settings-file", *file, "Settings file to read instead of the editor's own");
-    return {{settings, [file] { PrintSettings(file->empty() ? DefaultSettingsFilePath(ExecutableFolder()) : *file); }}};
+    return {{settings, [file, &options] { PrintSettings(file->empty() ? SettingsFileOf(options) : *file); }}};
 }
 
 }  // namespace rw::cli

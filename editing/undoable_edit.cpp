@@ -13,8 +13,9 @@ TUndoableEdit::TUndoableEdit(TLevelDocument& document, std::unique_ptr<TEditComm
 void TUndoableEdit::redo()
 {
     command_->Redo(document_);
-    if (shown_)
+    if (pushed_ && shown_)
         shown_(*command_);
+    pushed_ = true;
 }
 
 void TUndoableEdit::undo()

@@ -10,8 +10,9 @@ namespace rw {
 
 class TLevelDocument;
 
-// An edit command on the level's QUndoStack. After each undo and redo it tells `shown`, so the
-// window can show the room the command changed.
+// An edit command on the level's QUndoStack. After each undo and each redo but the first, which
+// QUndoStack::push runs where the user made the change, it tells `shown`, so the window can show
+// the room the command changed.
 class TUndoableEdit final : public QUndoCommand {
 public:
     using TShown = std::function<void(const TEditCommand& command)>;
@@ -29,6 +30,7 @@ private:
     TLevelDocument& document_;
     std::unique_ptr<TEditCommand> command_;
     TShown shown_;
+    bool pushed_ = false;
 };
 
 }  // namespace rw

@@ -1,5 +1,7 @@
 #include "level/asset_paths.h"
 
+#include <filesystem>
+
 #include "app/files.h"
 
 namespace rw {
@@ -28,6 +30,14 @@ std::string GradientPath(const std::string& levelFolder, const std::string& game
 std::string ObjectPath(const std::string& gameFolder, std::uint8_t bank, std::uint8_t index)
 {
     return ResolveInFolder(gameFolder, "Data/Objects/Bank" + std::to_string(bank) + "/Object" + std::to_string(index) + ".png");
+}
+
+std::string LevelMapFile(const std::string& level)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(level, error))
+        return ResolveInFolder(WithTrailingSlash(level), "Map.bin");
+    return level;
 }
 
 }  // namespace rw

@@ -117,11 +117,19 @@ TEST(LevelRoomsTest, PutBackRoomsAreTheSameObjectsAtTheirOldPlaces)
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Several, so that a stale copy of one address on the stack cannot hide them all.
+// Several, so that a stale copy of one address cannot hide them all; the stack they were made
+// on is overwritten before the leak check scans it.
 [[gnu::noinline]] void LoseRooms(TPWLevel& level)
 {
     for (int i = 0; i < 8; ++i)
         new TPWRoom(level, i, 0, TRoomData{});
+}
+
+[[gnu::noinline]] void OverwriteStack()
+{
+    volatile char bytes[1 << 16];
+    for (std::size_t i = 0; i < sizeof bytes; ++i)
+        bytes[i] = 0;
 }
 
 // Rooms removed by an edit live on in its undo command; the sanitizers must see any use of one
@@ -142,6 +150,7 @@ TEST(RoomMemoryDeathTest, SanitizersSeeRoomsUsedAfterFreeAndLost)
         {
             TPWLevel level;
             LoseRooms(level);
+            OverwriteStack();
             std::_Exit(__lsan_do_recoverable_leak_check() != 0 ? 3 : 0);
         },
         testing::ExitedWithCode(3), "");

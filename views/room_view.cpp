@@ -51,6 +51,13 @@ void TPWRoomView::SetRoom(TPWRoom& room)
     update();
 }
 
+void TPWRoomView::ClearRoom()
+{
+    Follow(nullptr);
+    picture_.ForgetRoom();
+    update();
+}
+
 void TPWRoomView::TilesetsChanged()
 {
     picture_.Invalidate();
@@ -79,12 +86,7 @@ void TPWRoomView::LevelChanged(TPWLevel&)
     update();
 }
 
-void TPWRoomView::LevelDestroyed(TPWLevel&)
-{
-    Follow(nullptr);
-    picture_.ForgetRoom();
-    update();
-}
+void TPWRoomView::LevelDestroyed(TPWLevel&) { ClearRoom(); }
 
 void TPWRoomView::AddShape(TVGObject& shape)
 {

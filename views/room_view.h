@@ -36,6 +36,8 @@ public:
     void SetLayerVisible(int index, bool visible);
 
     void SetRoom(TPWRoom& room);
+    // Back to showing no room, as before the first SetRoom.
+    void ClearRoom();
     TPWRoom* Room() const { return picture_.Room(); }
     TPWLevel* Level() const { return picture_.Level(); }
     // The main window calls this after changing the tileset numbers of the room shown.

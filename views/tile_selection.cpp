@@ -35,6 +35,16 @@ TTileSelection::~TTileSelection()
 
 void TTileSelection::Forget() { brush_.reset(); }
 
+void TTileSelection::SelectTile(int tileset, int row, int column)
+{
+    dragging_ = false;
+    if (!brush_)
+        CreateBrush();
+    pressX_ = column * CellSize;
+    pressY_ = row * CellSize;
+    Stretch(tileset == 1 ? static_cast<QWidget&>(viewB_) : viewA_, pressX_, pressY_);
+}
+
 void TTileSelection::Press(QWidget& view, const TMouseInfo& mouse)
 {
     pressX_ = mouse.X;

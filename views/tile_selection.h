@@ -28,6 +28,8 @@ public:
     int Tileset() const { return tileset_; }
     // Drops the frame, as going to another room does.
     void Forget();
+    // Frames the one tile of tileset A (0) or B (1) at that tile row and column.
+    void SelectTile(int tileset, int row, int column);
 
 private:
     void Press(QWidget& view, const TMouseInfo& mouse);

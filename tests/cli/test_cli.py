@@ -317,6 +317,20 @@ class CliTest(unittest.TestCase):
         self.assertEqual(missing.stderr, b"Roomwright.ini not found, using default settings.\n")
         self.assertEqual(json.loads(missing.stdout)["GameFolder"], "")
 
+    def test_the_global_settings_file_gives_the_game_folder_and_the_settings_command_its_file(self):
+        ini = self.root / "Other.ini"
+        ini.write_bytes(b"Roomwright.ini v1\r\n" + GAME.name.encode() + b"/\r\n")
+        level = self.level()
+        out = self.root / "room.png"
+        drawn = subprocess.run([CLI, "--settings-file", ini, "render", level, "--room", "1000,1000", "-o", out],
+                               capture_output=True, timeout=120)
+        self.assertEqual(drawn.returncode, 0, drawn.stderr)
+        self.assertTrue(out.exists())
+        settings = json.loads(subprocess.run([CLI, "--settings-file", ini, "settings"], capture_output=True,
+                                             timeout=120).stdout)
+        self.assertEqual(settings["file"], str(ini))
+        self.assertEqual(settings["GameFolder"], GAME.name + "/")
+
 
 if __name__ == "__main__":
     unittest.main()

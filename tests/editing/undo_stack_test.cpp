@@ -30,6 +30,7 @@ TEST(UndoStackTest, AStrokeIsOneStepAndCleanFollowsUndo)
     EXPECT_FALSE(stack.isClean());
     push(10, 2);
     EXPECT_EQ(stack.count(), 2);
+    EXPECT_TRUE(shown.empty()) << "a change is seen where it is made";
     stack.undo();
     stack.undo();
     EXPECT_TRUE(stack.isClean());

@@ -271,5 +271,16 @@ TEST_F(RoomViewTest, ALevelThatGoesAwayLeavesTheViewWithoutARoom)
     world.Level.MarkChanged();
 }
 
+TEST_F(RoomViewTest, ClearingShowsNoRoomAndLeavesTheLevel)
+{
+    view->SetShowNeighbors(true);
+    view->SetRoom(*world.Center);
+    view->ClearRoom();
+    EXPECT_EQ(view->Room(), nullptr);
+    EXPECT_EQ(world.Level.OnChanged.Count(), 0);
+    EXPECT_EQ(world.Level.OnDestroy.Count(), 0);
+    EXPECT_EQ(Grab().pixel(300, 100), 0xFFFFFFFFu);
+}
+
 }  // namespace
 }  // namespace rw

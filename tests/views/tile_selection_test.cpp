@@ -110,5 +110,19 @@ TEST_F(TileSelectionTest, ForgettingTakesTheFrameOffItsView)
     EXPECT_TRUE(Red(viewB).empty());
 }
 
+TEST_F(TileSelectionTest, ATilePickedFromCodeIsFramedInItsViewAndTakenFromTheOther)
+{
+    QTest::mouseClick(&viewA, Qt::LeftButton, {}, {100, 100});
+    selection.SelectTile(1, 7, 15);
+    ASSERT_NE(selection.Brush(), nullptr);
+    EXPECT_EQ(selection.Tileset(), 1);
+    EXPECT_TRUE(Red(viewA).empty());
+    EXPECT_EQ(Red(viewB), FramePixels(360, 168, 384, 192));
+    // A later drag starts afresh from its own press.
+    QTest::mousePress(&viewA, Qt::LeftButton, {}, {30, 30});
+    QTest::mouseRelease(&viewA, Qt::LeftButton, {}, {30, 30});
+    EXPECT_EQ(Red(viewA), FramePixels(24, 24, 48, 48));
+}
+
 }  // namespace
 }  // namespace rw

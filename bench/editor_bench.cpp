@@ -1,0 +1,210 @@
+// roomwright-editor-bench [--rooms=N,N,...] [Google Benchmark flags]
+// The editor's own costs on generated levels, on Qt's offscreen platform: one paint event and one
+// GoToRoom beside the room view's buffer-copy floor, the map view painting a window's area,
+// opening a level in the window beside the core's load, and the memory of 1,000 undo steps.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QUndoStack>
+#include <cstring>
+
+#include "app/log.h"
+#include "app/settings.h"
+#include "bench/bench_levels.h"
+#include "editing/record_edit.h"
+#include "editing/room_edits.h"
+#include "editing/undoable_edit.h"
+#include "level/level.h"
+#include "level/object_collection.h"
+#include "render/room_picture.h"
+#include "views/map_view.h"
+#include "views/room_view.h"
+#include "windows/main_window.h"
+
+namespace {
+
+using namespace rw;
+using namespace rw::bench;
+
+std::int32_t Rooms(const benchmark::State& state) { return static_cast<std::int32_t>(state.range(0)); }
+
+// What the window holds for one open level: the document, its undo stack and the room view.
+struct TEditorParts {
+    explicit TEditorParts(std::int32_t rooms) : document(LoadBenchLevel(rooms)), view(objects)
+    {
+        view.resize(650, 290);
+        view.SetRoom(Room());
+        view.show();
+        view.repaint();
+    }
+    TPWRoom& Room() const { return *document.Level().Rooms().front(); }
+
+    TLevelDocument document;
+    TPWObjectCollection objects;
+    TPWRoomView view;
+    QUndoStack stack;
+};
+
+// What no drawing of the view can beat: copying its buffers once (as the core benchmark's floor).
+void CopyViewBuffers(benchmark::State& state)
+{
+    TEditorParts parts(Rooms(state));
+    TRoomPicture picture(parts.objects);
+    picture.SetShowNeighbors(true);
+    picture.SetRoom(parts.Room());
+    picture.RebuildLayers();
+    std::vector<std::vector<std::uint32_t>> copies(PictureLayerCount + 2);
+    for (auto _ : state) {
+        for (int index = BackgroundLayer; index < PictureLayerCount; ++index) {
+            const auto& pixels = picture.Buffer(index).Pixels();
+            auto& copy = copies[static_cast<std::size_t>(index + 1)];
+            copy.assign(pixels.begin(), pixels.end());
+        }
+        copies.back().assign(picture.Composite().Pixels().begin(), picture.Composite().Pixels().end());
+        benchmark::DoNotOptimize(copies.data());
+    }
+}
+
+// One mouse event of a stroke that changes a cell: the command made and pushed (merging into the
+// stroke), the document's refresh and announcement, the room view's rebuild and repaint.
+void PaintEvent(benchmark::State& state)
+{
+    TEditorParts parts(Rooms(state));
+    TPWRoom& room = parts.Room();
+    int step = 0;
+    for (auto _ : state) {
+        const TTileBrush brush{0, 1, 2, step % 2, step % 2 + 1};
+        auto edit = TRecordEdit::Make(parts.document, "Paint", room, BrushWrites(3, brush, step % 25, 5), 1);
+        parts.stack.push(new TUndoableEdit(parts.document, std::move(edit)));
+        parts.view.repaint();
+        ++step;
+    }
+}
+
+// Going to the next room in list order in the whole window.
+void GoToRoom(benchmark::State& state)
+{
+    TPWLog log(LogError);
+    TSettings settings("/dev/null", {});
+    TPWObjectCollection objects;
+    TfrmMain window(settings, log, objects);
+    window.resize(967, 600);
+    window.show();
+    if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+        state.SkipWithError("the level did not open");
+    const TPWLevel& level = *window.CurrentLevel();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % level.Rooms().size();
+        window.GoToRoom(level.RoomPositions()[next].X, level.RoomPositions()[next].Y);
+        window.repaint();
+    }
+}
+
+// Opening the level in the window, against loading it in the core as `roomwright-cli info` does.
+void CoreLoad(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadBenchLevel(Rooms(state)));
+}
+
+void WindowLoadLevel(benchmark::State& state)
+{
+    TPWLog log(LogError);
+    TSettings settings("/dev/null", {});
+    TPWObjectCollection objects;
+    TfrmMain window(settings, log, objects);
+    window.show();
+    for (auto _ : state) {
+        if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+            state.SkipWithError("the level did not open");
+        window.repaint();
+    }
+}
+
+// The large map (the window's LargeMap page) painting around the middle of the level.
+void MapViewPaint(benchmark::State& state)
+{
+    TPWLevel& level = Levels().Loaded(Rooms(state));
+    TPWMapView view;
+    view.resize(950, 550);
+    view.SetLevel(level);
+    const TMapPosition middle = level.RoomPositions()[level.RoomPositions().size() / 2];
+    view.SetCenter(middle.X, middle.Y);
+    view.show();
+    for (auto _ : state)
+        view.repaint();
+}
+
+// 1,000 strokes of five cells each, spread over the level's rooms: the heap they keep.
+void UndoStackMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TEditorParts parts(Rooms(state));
+        const auto& rooms = parts.document.Level().Rooms();
+        const std::size_t before = mallinfo2().uordblks;
+        for (std::uint64_t stroke = 1; stroke <= 1000; ++stroke) {
+            TPWRoom& room = *rooms[(stroke * 7919) % rooms.size()];
+            for (int cell = 0; cell < 5; ++cell) {
+                auto edit = TRecordEdit::Make(parts.document, "Paint", room,
+                                              BrushWrites(1, {1, 7, 8, 15, 16}, cell, static_cast<int>(stroke % 10)), stroke);
+                if (edit)
+                    parts.stack.push(new TUndoableEdit(parts.document, std::move(edit)));
+            }
+        }
+        state.counters["undo_steps"] = static_cast<double>(parts.stack.count());
+        state.counters["kept_bytes"] = static_cast<double>(mallinfo2().uordblks - before);
+    }
+}
+
+void Register(const char* name, void (*function)(benchmark::State&), const std::vector<std::int32_t>& sizes)
+{
+    auto* benchmark = benchmark::RegisterBenchmark(name, function);
+    for (const std::int32_t rooms : sizes)
+        benchmark->Arg(rooms);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<std::int32_t> sizes{5000, 20000, 80000};
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rooms=", 8) == 0) {
+            sizes.clear();
+            for (const char* at = argv[i] + 8; *at;) {
+                char* end = nullptr;
+                sizes.push_back(static_cast<std::int32_t>(std::strtol(at, &end, 10)));
+                at = *end == ',' ? end + 1 : end;
+                if (sizes.back() <= 0 || end == at) {
+                    std::fprintf(stderr, "roomwright-editor-bench: --rooms wants positive numbers\n");
+                    return 2;
+                }
+            }
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int restCount = static_cast<int>(rest.size());
+    QApplication application(restCount, rest.data());
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+        return 2;
+    const std::vector<std::int32_t> smallest{*std::min_element(sizes.begin(), sizes.end())};
+    Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
+    Register("Editor/PaintEvent", PaintEvent, sizes);
+    Register("Editor/GoToRoom", GoToRoom, sizes);
+    Register("Floor/CoreLoad", CoreLoad, sizes);
+    Register("Editor/WindowLoadLevel", WindowLoadLevel, sizes);
+    Register("Editor/MapViewPaint", MapViewPaint, sizes);
+    Register("Editor/UndoStackMemory", UndoStackMemory, sizes);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

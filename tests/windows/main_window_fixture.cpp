@@ -1,0 +1,63 @@
+#include "tests/windows/main_window_fixture.h"
+
+#include <QTest>
+#include <filesystem>
+
+#include "level/level.h"
+#include "views/room_view.h"
+
+namespace rw::test {
+
+MainWindowTest::MainWindowTest() : settings(folder / "Roomwright.ini", [](const std::string&) {})
+{
+    settings.GameFolder = DEMO_GAME_FOLDER;
+    settings.LevelsFolder = folder.Path();
+    meadow = CopyOfMeadow("Meadow");
+    window = std::make_unique<TfrmMain>(settings, log, objects);
+    window->Dialogs.ChooseOpenFile = [this](QWidget&, const std::string&) { return openAnswer; };
+    window->Dialogs.ChooseSaveFile = [this](QWidget&, const std::string&) { return saveAnswer; };
+    window->Dialogs.AskSaveChanges = [this](QWidget&, const QString& question) {
+        questions.push_back(question);
+        return saveChangesAnswer;
+    };
+    window->Dialogs.ShowMessage = [this](QWidget&, const QString& text) { messages.push_back(text); };
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+MainWindowTest::~MainWindowTest() { window.reset(); }
+
+std::string MainWindowTest::CopyOfMeadow(const std::string& name) const
+{
+    std::filesystem::copy(std::string(DEMO_GAME_FOLDER) + "Worlds/Meadow", folder / name, std::filesystem::copy_options::recursive);
+    return folder / (name + "/Map.bin");
+}
+
+void MainWindowTest::Open(const std::string& mapFile) { ASSERT_TRUE(window->LoadLevel(mapFile)) << mapFile; }
+
+QPoint MainWindowTest::CellPoint(int column, int row) { return {25 + column * 24 + 12, 25 + row * 24 + 12}; }
+
+void MainWindowTest::DragBrush(const char* view, QPoint fromTile, QPoint toTile)
+{
+    auto& target = Find(view);
+    const QPoint from(fromTile.x() * 24 + 5, fromTile.y() * 24 + 5);
+    const QPoint to(toTile.x() * 24 + 5, toTile.y() * 24 + 5);
+    QTest::mousePress(&target, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&target, to);
+    QTest::mouseRelease(&target, Qt::LeftButton, {}, to);
+}
+
+void MainWindowTest::ClickRoom(Qt::MouseButton button, int column, int row, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(&Find<TPWRoomView>("rvMain"), button, modifiers, CellPoint(column, row));
+}
+
+std::uint8_t MainWindowTest::Byte(int offset) const { return window->CurrentRoom()->Data[static_cast<std::size_t>(offset)]; }
+
+std::vector<std::string> MainWindowTest::Files(const std::string& mapFile) const
+{
+    const std::string levelFolder = mapFile.substr(0, mapFile.rfind('/') + 1);
+    return {ReadFile(mapFile), ReadFile(levelFolder + "World.ini"), ReadFile(levelFolder + "DefaultSavegame.ini")};
+}
+
+}  // namespace rw::test

@@ -1,0 +1,320 @@
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "app/log.h"
+#include "app/settings.h"
+#include "editing/level_document.h"
+#include "views/error_box.h"
+#include "views/map_view.h"
+#include "views/object_chooser.h"
+#include "views/room_view.h"
+#include "views/tile_selection.h"
+#include "views/tileset_view.h"
+#include "views/vg_rect.h"
+#include "windows/click_label.h"
+#include "windows/image_view.h"
+
+namespace rw {
+
+namespace {
+
+constexpr int DesignWidth = 967;
+constexpr int DesignHeight = 600;
+// Gaps the anchored widgets keep to the right and bottom edges of the Tiles page.
+constexpr int MapRightGap = 4;
+constexpr int MapBottomGap = 216;
+constexpr int ProgressRightGap = 18;
+constexpr int StatusWidths[] = {80, 250, 80, 70, 50};
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPlainTextEdit* ScriptMemo(QWidget* parent, const char* name)
+{
+    auto* memo = Named(new QPlainTextEdit(parent), name);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Undo is the window's: one stack holds every change of the level.
+    memo->setUndoRedoEnabled(false);
+    return memo;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& objects, QWidget* parent)
+    : QMainWindow(parent), Dialogs(TMainWindowDialogs::Standard()), settings_(settings), log_(log), objects_(objects)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Roomwright"));
+    QApplication::setApplicationDisplayName(windowTitle());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    resize(DesignWidth, DesignHeight);
+    setMinimumSize(900, 600);
+    undoGroup_ = new QUndoGroup(this);
+
+    CreateComponents();
+    CreateActions();
+    CreateMenus();
+    ConnectViews();
+
+    brushPreview_ = std::make_unique<TVGRect>(0, 0, 0, 0, RgbColor(255, 255, 0));
+    brushPreview_->Visible = false;
+    rvMain->AddShape(*brushPreview_);
+    SetEditLayer(3);
+    log_.OnLog.Add<&TfrmMain::OnLogUpdate>(this);
+
+    UpdateStatusBar();
+    settings_.OnRecentChanged = [this](TSettings&) { OnUpdateMRUMenu(); };
+    OnUpdateMRUMenu();
+    // Key preview: arrow keys move between rooms whichever child has the focus.
+    qApp->installEventFilter(this);
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    settings_.OnRecentChanged = nullptr;
+    log_.OnLog.Remove<&TfrmMain::OnLogUpdate>(this);
+    DropLevel();
+    tileSelection_.reset();
+    brushPreview_.reset();
+}
+
+void TfrmMain::CreateComponents()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pcMain = Named(new QTabWidget(central), "pcMain");
+    // The arrow keys are the room keys; pages change by their underlined letters instead.
+    pcMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(pcMain);
+    setCentralWidget(central);
+
+    tsTiles = CreateTilesPage();
+    pcMain->addTab(tsTiles, QStringLiteral("T&iles"));
+
+    tsLargeMap = Named(new QWidget, "tsLargeMap");
+    auto* largeLayout = new QVBoxLayout(tsLargeMap);
+    largeLayout->setContentsMargins(0, 0, 0, 0);
+    mvMainLarge = Named(new TPWMapView(tsLargeMap), "mvMainLarge");
+    largeLayout->addWidget(mvMainLarge);
+    pcMain->addTab(tsLargeMap, QStringLiteral("Large&Map"));
+
+    tsPallowenScript = Named(new QWidget, "tsPallowenScript");
+    auto* scriptLayout = new QHBoxLayout(tsPallowenScript);
+    scriptLayout->setContentsMargins(0, 0, 0, 0);
+    mPallowenScript = ScriptMemo(tsPallowenScript, "mPallowenScript");
+    scriptLayout->addWidget(mPallowenScript);
+    auto* help = new QScrollArea(tsPallowenScript);
+    help->setFixedWidth(624);
+    auto* placeholder = new QLabel(QStringLiteral("Script keys of the room, one per line."));
+    placeholder->setTextFormat(Qt::PlainText);
+    help->setWidget(placeholder);
+    scriptLayout->addWidget(help);
+    pcMain->addTab(tsPallowenScript, QStringLiteral("Pallowen&Script"));
+
+    tsLog = Named(new QWidget, "tsLog");
+    auto* logLayout = new QVBoxLayout(tsLog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    mLog = Named(new QPlainTextEdit(tsLog), "mLog");
+    mLog->setReadOnly(true);
+    mLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    logLayout->addWidget(mLog);
+    pcMain->addTab(tsLog, QStringLiteral("Log"));
+
+    for (TPWMapView* map : {mvMainSmall, mvMainLarge}) {
+        map->SetMapStyle(msOriginal);
+        map->SetHighlightCenter(true);
+        map->SetAllowMultiSelect(true);
+        map->setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+    CreateStatusBar();
+    CreateProgressPanel(*central);
+    central->installEventFilter(this);
+}
+
+QWidget* TfrmMain::CreateTilesPage()
+{
+    QWidget* page = Named(new QWidget, "tsTiles");
+    rvMain = Named(new TPWRoomView(objects_, page), "rvMain");
+    rvMain->move(0, 0);
+    rvMain->SetShowNeighbors(true);
+    rvMain->SetBackgroundVisible(true);
+    rvMain->setFocusPolicy(Qt::ClickFocus);
+    rvMain->setFocus();
+    ocMain = Named(new TPWObjectChooser(page), "ocMain");
+    ocMain->setGeometry(650, 0, 100, 290);
+    ocMain->SetGameFolder(settings_.GameFolder);
+    ocMain->SetBank(2);
+    ocMain->SetObj(2);
+    mvMainSmall = Named(new TPWMapView(page), "mvMainSmall");
+    mvMainSmall->setGeometry(751, 0, 200, 290);
+    imgLayers = Named(new TImageView(page), "imgLayers");
+    imgLayers->setGeometry(132, 290, 240, 24);
+
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPixelSize(20);
+    lTilesetA = Named(new TClickLabel(QStringLiteral("Tileset A"), page), "lTilesetA");
+    lTilesetB = Named(new TClickLabel(QStringLiteral("Tileset B"), page), "lTilesetB");
+    for (TClickLabel* label : {lTilesetA, lTilesetB}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(labelFont);
+        label->resize(126, 22);
+    }
+    lTilesetA->move(0, 0);
+    lTilesetB->move(644, 0);
+
+    tvMainA = Named(new TPWTilesetView(page), "tvMainA");
+    tvMainB = Named(new TPWTilesetView(page), "tvMainB");
+    for (TPWTilesetView* view : {tvMainA, tvMainB}) {
+        view->SetBgColor1(RgbColor(83, 70, 26));
+        view->SetBgColor2(RgbColor(89, 74, 23));
+    }
+    tileSelection_ = std::make_unique<TTileSelection>(*tvMainA, *tvMainB);
+
+    // The start-position strip belongs to the test-play modes; the editing mode hides it.
+    imgPowerups = Named(new QWidget(page), "imgPowerups");
+    imgPowerups->setGeometry(4, 360, 288, 24);
+    imgPowerups->hide();
+    lPowerupSelect = Named(new QLabel(QStringLiteral("Select powerups that should be accessible:"), page), "lPowerupSelect");
+    lPowerupSelect->move(4, 344);
+    lPowerupSelect->hide();
+
+    mPallowenScriptSmall = ScriptMemo(page, "mPallowenScriptSmall");
+    page->installEventFilter(this);
+    return page;
+}
+
+void TfrmMain::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbMain"));
+    bar->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < sbMain.size(); ++i) {
+        sbMain[i] = new QLabel(bar);
+        sbMain[i]->setTextFormat(Qt::PlainText);
+        sbMain[i]->setMinimumWidth(StatusWidths[i]);
+        // The last panel takes what is left, as the mouse position can be long.
+        const bool last = i + 1 == sbMain.size();
+        if (!last)
+            sbMain[i]->setMaximumWidth(StatusWidths[i]);
+        bar->addWidget(sbMain[i], last ? 1 : 0);
+    }
+}
+
+void TfrmMain::CreateProgressPanel(QWidget& parent)
+{
+    auto* panel = Named(new QFrame(&parent), "pProgress");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    lProgress = Named(new QLabel(panel), "lProgress");
+    lProgress->setTextFormat(Qt::PlainText);
+    lProgress->setWordWrap(true);
+    lProgress->setGeometry(4, 4, 929, 29);
+    pbMain = Named(new QProgressBar(panel), "pbMain");
+    pbMain->setGeometry(4, 35, 929, 16);
+    pbMain->setRange(0, 100);
+    pbMain->setTextVisible(false);
+    panel->setGeometry(12, 120, 937, 55);
+    panel->hide();
+    pProgress = panel;
+}
+
+// Places the widgets that follow the page's size: the tileset views at its bottom, the labels
+// above them, the script memo beside them, the small map down to its gap from the bottom.
+void TfrmMain::LayoutTilesPage()
+{
+    const int width = tsTiles->width();
+    const int height = tsTiles->height();
+    const int tilesTop = std::max(height - TPWTilesetView::ViewHeight, 0);
+    tvMainA->move(0, tilesTop);
+    tvMainB->move(tvMainA->x() + tvMainA->width() + 1, tilesTop);
+    lTilesetA->move(lTilesetA->x(), tilesTop - lTilesetA->height());
+    lTilesetB->move(lTilesetB->x(), tilesTop - lTilesetB->height());
+    const int memoLeft = tvMainB->x() + tvMainB->width() + 1;
+    mPallowenScriptSmall->setGeometry(memoLeft, tilesTop, std::max(width - memoLeft, 0), tvMainB->height());
+    mvMainSmall->setGeometry(751, 0, std::max(width - 751 - MapRightGap, 1), std::max(height - MapBottomGap, 290));
+}
+
+void TfrmMain::LayoutProgressPanel()
+{
+    pProgress->resize(std::max(pProgress->parentWidget()->width() - pProgress->x() - ProgressRightGap, 1), pProgress->height());
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    UpdateCommandStates();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    GuardEvent([&] { close = MayDiscardLevel(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmMain::IsUndoKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return actEditUndo->shortcuts().contains(pressed) || actEditRedo->shortcuts().contains(pressed);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == tsTiles)
+        LayoutTilesPage();
+    else if (event->type() == QEvent::Resize && watched == centralWidget())
+        LayoutProgressPanel();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease)
+        keySeen_ = nullptr;
+    // The memos would take Ctrl+Z for an undo of their own; the level's undo holds their edits.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoKey(static_cast<QKeyEvent&>(*event)))
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        // The same press reaches the filter once for each widget it travels up through.
+        if (event != keySeen_ || key.timestamp() != keySeenTime_ || key.key() != keySeenCode_) {
+            keySeen_ = event;
+            keySeenTime_ = key.timestamp();
+            keySeenCode_ = key.key();
+            GuardEvent([&] { FormKeyDown(key.key(), key.modifiers()); });
+        }
+    }
+    if (event->type() == QEvent::Wheel && !forwardingWheel_) {
+        bool handled = false;
+        GuardEvent([&] { handled = FormMouseWheel(static_cast<QWheelEvent&>(*event)); });
+        if (handled)
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace rw

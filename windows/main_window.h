@@ -1,0 +1,240 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "views/mouse_info.h"
+#include "windows/main_window_dialogs.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QTabWidget;
+class QUndoGroup;
+class QUndoStack;
+class QWidget;
+
+namespace rw {
+
+class TClickLabel;
+class TEditCommand;
+class TImageView;
+class TLevelDocument;
+class TPWLevel;
+class TPWLog;
+class TPWMapView;
+class TPWObjectChooser;
+class TPWObjectCollection;
+class TPWRoom;
+class TPWRoomView;
+class TPWTilesetView;
+class TSettings;
+class TTileSelection;
+class TVGRect;
+struct TLevelChange;
+
+// The editor's main window: it holds the open level with its undo stack and the room shown,
+// and turns the user's commands and mouse events into edit commands on that stack. The views
+// on its pages only draw and report; every change of the level goes through the stack, whose
+// clean state is the level's modified state. Every widget's object name is its component name
+// (rvMain, tvMainA, mvMainSmall, ...), every action's its action name (actFileOpen, ...).
+class TfrmMain : public QMainWindow {
+public:
+    TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& objects, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Opens the level whose map file is `path`, after asking to save unsaved changes of the
+    // open one. A level that fails to load changes nothing; returns whether it was opened.
+    bool LoadLevel(const std::string& path);
+    void actFileOpenExecute();
+    // Makes the room at (x, y) the current one; nothing when there is none.
+    void GoToRoom(std::int32_t x, std::int32_t y);
+
+    void BeginProgress(const QString& text);
+    void EndProgress();
+    void UpdateStatusBar();
+    void UpdateCommandStates();
+    void OnUpdateMRUMenu();
+
+    TPWLevel* CurrentLevel() const;
+    TPWRoom* CurrentRoom() const { return currentRoom_; }
+    std::int32_t CurrentX() const { return currentX_; }
+    std::int32_t CurrentY() const { return currentY_; }
+    int EditLayer() const { return editLayer_; }
+    // The open level's undo stack, or none.
+    QUndoStack* UndoStack() const { return undoStack_.get(); }
+    QString StatusText(int panel) const;
+
+    // Where file names, questions and messages come from; tests put their own answers here.
+    TMainWindowDialogs Dialogs;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Construction (main_window.cpp, main_window_menus.cpp).
+    void CreateComponents();
+    QWidget* CreateTilesPage();
+    void CreateStatusBar();
+    void CreateProgressPanel(QWidget& parent);
+    void CreateActions();
+    void CreateMenus();
+    void ConnectViews();
+    void LayoutTilesPage();
+    void LayoutProgressPanel();
+    bool IsUndoKey(const QKeyEvent& key) const;
+    QAction* MakeAction(const char* name, const char* category, const QString& caption, int tag = 0);
+    // Runs `handler` on the action, with failures shown in an error box, and marks the action
+    // as one that does something.
+    void Handle(QAction* action, void (TfrmMain::*handler)());
+
+    // Level files (main_window_files.cpp).
+    void actFileSaveExecute();
+    void actFileSaveAsExecute();
+    void actFileExitExecute();
+    void miMRUClick(int tag);
+    bool SaveTo(const std::string& path);
+    // Asks to save unsaved changes; false when the user cancelled or the save failed.
+    bool MayDiscardLevel();
+    void InstallLevel(std::unique_ptr<TPWLevel> level);
+    void DropLevel();
+    void OnLoadProgress(int step, int total, const std::string& text);
+
+    // Edits and the undo stack (main_window_files.cpp).
+    void Push(std::unique_ptr<TEditCommand> command);
+    void CommandShown(const TEditCommand& command);
+    void OnDocumentChange(const TLevelChange& change);
+    void OnLevelChanged(TPWLevel& level);
+
+    // Navigation (main_window_navigation.cpp).
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MapGotoRoom(std::int32_t x, std::int32_t y);
+    void mvMainLargeGoToRoom(std::int32_t x, std::int32_t y);
+    void MapRoomSelectionChanged(TPWMapView& sender);
+    void actGotoLevelStartExecute();
+    void actGotoX1000Y1000Execute();
+    void actFollowShiftExecute(int tag);
+    void ShowNoRoom();
+    void ShowRoomTilesets();
+    void ShowRoomScript();
+
+    // Room editing (main_window_editing.cpp).
+    void rvMainMouseDown(const TMouseInfo& mouse);
+    void rvMainMouseMove(const TMouseInfo& mouse);
+    void rvMainMouseUp(const TMouseInfo& mouse);
+    void PaintAt(QPoint cell, bool inRoom);
+    void PickAt(QPoint cell, bool inRoom);
+    void FillAt(QPoint cell, bool inRoom);
+    void UpdateBrushPreview(QPoint point);
+    void ClearBrush();
+    void lTilesetMouseDown(int side, const TMouseInfo& mouse);
+    void ScriptChanged(QPlainTextEdit& memo);
+    bool FormMouseWheel(QWheelEvent& event);
+
+    // The layer strip (main_window_layers.cpp).
+    void SetEditLayer(int layer);
+    void DrawLayerStrip();
+    void imgLayersMouseDown(const TMouseInfo& mouse);
+    void actViewLayExecute(QAction& action);
+    void SyncLayerActions();
+
+    // Progress, status and checks (main_window_status.cpp).
+    void OnWorkProgress(int position, int total, const std::string& text);
+    void OnLogUpdate(TPWLog& log);
+    void actCheckWallSwimExecute();
+    void actCheckL3GrassExecute();
+    void actCheckUnassignedEventsExecute();
+
+    TSettings& settings_;
+    TPWLog& log_;
+    TPWObjectCollection& objects_;
+
+    std::unique_ptr<TLevelDocument> document_;
+    std::unique_ptr<QUndoStack> undoStack_;
+    QUndoGroup* undoGroup_ = nullptr;
+    TPWRoom* currentRoom_ = nullptr;
+    std::int32_t currentX_ = 0;
+    std::int32_t currentY_ = 0;
+    int editLayer_ = 3;
+    bool painting_ = false;
+    std::uint64_t stroke_ = 0;
+    bool roomLoading_ = false;
+    bool syncingSelection_ = false;
+    bool forwardingWheel_ = false;
+    // The key press last seen on its way through the window's widgets, so that it acts once.
+    const QEvent* keySeen_ = nullptr;
+    std::uint64_t keySeenTime_ = 0;
+    int keySeenCode_ = 0;
+
+    // Components.
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsTiles = nullptr;
+    QWidget* tsLargeMap = nullptr;
+    QWidget* tsPallowenScript = nullptr;
+    QWidget* tsLog = nullptr;
+    TPWRoomView* rvMain = nullptr;
+    TPWObjectChooser* ocMain = nullptr;
+    TPWMapView* mvMainSmall = nullptr;
+    TPWMapView* mvMainLarge = nullptr;
+    TImageView* imgLayers = nullptr;
+    TClickLabel* lTilesetA = nullptr;
+    TClickLabel* lTilesetB = nullptr;
+    TPWTilesetView* tvMainA = nullptr;
+    TPWTilesetView* tvMainB = nullptr;
+    QWidget* imgPowerups = nullptr;
+    QLabel* lPowerupSelect = nullptr;
+    QPlainTextEdit* mPallowenScriptSmall = nullptr;
+    QPlainTextEdit* mPallowenScript = nullptr;
+    QPlainTextEdit* mLog = nullptr;
+    QWidget* pProgress = nullptr;
+    QLabel* lProgress = nullptr;
+    QProgressBar* pbMain = nullptr;
+    std::array<QLabel*, 5> sbMain{};
+    QMenu* pmMap = nullptr;
+    std::array<QAction*, 5> miFileMRU{};
+    QAction* pmiDuplicate = nullptr;
+    QAction* pmiChangeParams = nullptr;
+
+    std::unique_ptr<TTileSelection> tileSelection_;
+    std::unique_ptr<TVGRect> brushPreview_;
+
+    // Actions.
+    QAction* actFileNew = nullptr;
+    QAction* actFileOpen = nullptr;
+    QAction* actFileOpenInstalled = nullptr;
+    QAction* actFileSave = nullptr;
+    QAction* actFileSaveAs = nullptr;
+    QAction* actFileExit = nullptr;
+    QAction* actEditUndo = nullptr;
+    QAction* actEditRedo = nullptr;
+    QAction* actViewLog = nullptr;
+    QAction* actViewPowerups = nullptr;
+    QAction* actViewShifts = nullptr;
+    QAction* actViewShiftsLeadingHere = nullptr;
+    QAction* actViewSettings = nullptr;
+    QAction* actCheckWallSwim = nullptr;
+    QAction* actCheckL3Grass = nullptr;
+    QAction* actCheckUnassignedEvents = nullptr;
+    QAction* actToolsDuplicateAllRooms = nullptr;
+    QAction* actToolsMultiRoomParam = nullptr;
+    QAction* actToolsSetStartPos = nullptr;
+    QAction* actToolsTestLevel = nullptr;
+    QAction* actGotoLevelStart = nullptr;
+    QAction* actGotoX1000Y1000 = nullptr;
+    std::array<QAction*, 3> actFollowShift{};
+    // Index 0 is the background (layer -1), then layers 0 to 7, then the passability mask.
+    std::array<QAction*, 10> LayerActions{};
+    QAction* actHelpHelp = nullptr;
+    QAction* actHelpAbout = nullptr;
+};
+
+}  // namespace rw

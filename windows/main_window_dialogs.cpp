@@ -1,0 +1,49 @@
+#include "windows/main_window_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace rw {
+
+namespace {
+
+std::string PathOf(const QString& chosen) { return chosen.isEmpty() ? std::string() : QFile::encodeName(chosen).toStdString(); }
+
+}  // namespace
+
+TMainWindowDialogs TMainWindowDialogs::Standard()
+{
+    TMainWindowDialogs dialogs;
+    dialogs.ChooseOpenFile = [](QWidget& parent, const std::string& folder) {
+        return PathOf(QFileDialog::getOpenFileName(&parent, {}, QFile::decodeName(folder.c_str()),
+                                                   QStringLiteral("Pallowen level file (Map.bin);;All files (*)")));
+    };
+    dialogs.ChooseSaveFile = [](QWidget& parent, const std::string& proposedPath) {
+        return PathOf(QFileDialog::getSaveFileName(&parent, {}, QFile::decodeName(proposedPath.c_str()),
+                                                   QStringLiteral("Pallowen Level (Map.bin);;Any file (*)"), nullptr,
+                                                   QFileDialog::DontConfirmOverwrite));
+    };
+    dialogs.AskSaveChanges = [](QWidget& parent, const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return TSaveAnswer::Save;
+        case QMessageBox::Discard:
+            return TSaveAnswer::Discard;
+        default:
+            return TSaveAnswer::Cancel;
+        }
+    };
+    dialogs.ShowMessage = [](QWidget& parent, const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Roomwright"), text, QMessageBox::Ok, &parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    return dialogs;
+}
+
+}  // namespace rw
