@@ -30,14 +30,43 @@ using namespace rw::bench;
 
 std::int32_t Rooms(const benchmark::State& state) { return static_cast<std::int32_t>(state.range(0)); }
 
+// An offscreen widget paints only once the platform has exposed it.
+void ShowExposed(QWidget& widget)
+{
+    widget.show();
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
+// Settings that name the generated levels' game folder and are never written.
+TSettings BenchSettings()
+{
+    TSettings settings("/dev/null", {});
+    settings.GameFolder = GameFolder();
+    return settings;
+}
+
+// A window on the generated levels, with the log kept quiet.
+struct TEditorWindow {
+    TEditorWindow() : settings(BenchSettings()), window(settings, log, objects)
+    {
+        window.resize(967, 600);
+        ShowExposed(window);
+    }
+
+    TPWLog log{LogError};
+    TSettings settings;
+    TPWObjectCollection objects;
+    TfrmMain window;
+};
+
 // What the window holds for one open level: the document, its undo stack and the room view.
 struct TEditorParts {
     explicit TEditorParts(std::int32_t rooms) : document(LoadBenchLevel(rooms)), view(objects)
     {
         view.resize(650, 290);
         view.SetRoom(Room());
-        view.show();
-        view.repaint();
+        ShowExposed(view);
     }
     TPWRoom& Room() const { return *document.Level().Rooms().front(); }
 
@@ -86,12 +115,8 @@ void PaintEvent(benchmark::State& state)
 // Going to the next room in list order in the whole window.
 void GoToRoom(benchmark::State& state)
 {
-    TPWLog log(LogError);
-    TSettings settings("/dev/null", {});
-    TPWObjectCollection objects;
-    TfrmMain window(settings, log, objects);
-    window.resize(967, 600);
-    window.show();
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
     if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
         state.SkipWithError("the level did not open");
     const TPWLevel& level = *window.CurrentLevel();
@@ -112,11 +137,8 @@ void CoreLoad(benchmark::State& state)
 
 void WindowLoadLevel(benchmark::State& state)
 {
-    TPWLog log(LogError);
-    TSettings settings("/dev/null", {});
-    TPWObjectCollection objects;
-    TfrmMain window(settings, log, objects);
-    window.show();
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
     for (auto _ : state) {
         if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
             state.SkipWithError("the level did not open");
@@ -133,7 +155,7 @@ void MapViewPaint(benchmark::State& state)
     view.SetLevel(level);
     const TMapPosition middle = level.RoomPositions()[level.RoomPositions().size() / 2];
     view.SetCenter(middle.X, middle.Y);
-    view.show();
+    ShowExposed(view);
     for (auto _ : state)
         view.repaint();
 }
