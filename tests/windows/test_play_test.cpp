@@ -72,6 +72,11 @@ TEST_F(TestPlayTest, ThePickingModesShowThePowerupStripUntilTheNextPressOnTheRoo
     EXPECT_EQ(shown(), editing);
     EXPECT_EQ(window->UndoStack()->count(), 0);
     EXPECT_FALSE(FileExists(game + "saves/TestLevel.temp"));
+
+    Action("actToolsSetStartPos").trigger();
+    ClickRoom(Qt::LeftButton, 4, 6, Qt::ControlModifier);
+    EXPECT_EQ(window->CurrentLevel()->StartXPos, 4) << "with Ctrl held the press picks, it does not fill";
+    EXPECT_EQ(window->Mode(), 0);
 }
 
 TEST_F(TestPlayTest, ThePowerupStripTurnsPowersOnAndOffAndShowsThem)
