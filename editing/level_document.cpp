@@ -62,12 +62,18 @@ void TLevelDocument::SetScriptLines(TPWRoom& room, const TStringList& lines)
     Announce(TLevelChange{{&room}, {}, {}, false});
 }
 
-void TLevelDocument::SetStart(std::int32_t xMap, std::int32_t yMap, std::int32_t xPos, std::int32_t yPos)
+TStartPosition TLevelDocument::Start() const
 {
-    level_->StartXMap = xMap;
-    level_->StartYMap = yMap;
-    level_->StartXPos = xPos;
-    level_->StartYPos = yPos;
+    return {level_->StartXMap, level_->StartYMap, level_->StartXPos, level_->StartYPos, level_->Powers};
+}
+
+void TLevelDocument::SetStart(const TStartPosition& start)
+{
+    level_->StartXMap = start.XMap;
+    level_->StartYMap = start.YMap;
+    level_->StartXPos = start.XPos;
+    level_->StartYPos = start.YPos;
+    level_->Powers = start.Powers;
     Announce(TLevelChange{{}, {}, {}, true});
 }
 

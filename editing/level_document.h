@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,16 @@ struct TByteWrite {
     int Offset = 0;
     std::uint8_t Value = 0;
     friend bool operator==(const TByteWrite&, const TByteWrite&) = default;
+};
+
+// Where a new game of the level begins, and with which powers.
+struct TStartPosition {
+    std::int32_t XMap = 0;
+    std::int32_t YMap = 0;
+    std::int32_t XPos = 0;
+    std::int32_t YPos = 0;
+    std::array<bool, PowerCount> Powers{};
+    friend bool operator==(const TStartPosition&, const TStartPosition&) = default;
 };
 
 // What one change of the document touched, so that views and lists redraw only that.
@@ -45,7 +56,8 @@ public:
     // Stores bytes of the room's record, in order. Tilesets they name must be loaded.
     void WriteBytes(TPWRoom& room, const std::vector<TByteWrite>& writes);
     void SetScriptLines(TPWRoom& room, const TStringList& lines);
-    void SetStart(std::int32_t xMap, std::int32_t yMap, std::int32_t xPos, std::int32_t yPos);
+    TStartPosition Start() const;
+    void SetStart(const TStartPosition& start);
     // As the level's own operations, with the neighbours and the shift list following.
     void InsertRooms(std::vector<TDetachedRoom> rooms);
     std::vector<TDetachedRoom> RemoveRooms(const std::vector<TPWRoom*>& rooms);

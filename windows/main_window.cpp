@@ -24,6 +24,7 @@
 #include "views/room_view.h"
 #include "views/tile_selection.h"
 #include "views/tileset_view.h"
+#include "views/vg_circle.h"
 #include "views/vg_rect.h"
 #include "windows/click_label.h"
 #include "windows/image_view.h"
@@ -81,6 +82,8 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     brushPreview_->Visible = false;
     rvMain->AddShape(*brushPreview_);
     SetEditLayer(3);
+    SetMode(0);
+    DrawPowerupStrip();
     log_.OnLog.Add<&TfrmMain::OnLogUpdate>(this);
 
     UpdateStatusBar();
@@ -98,6 +101,7 @@ TfrmMain::~TfrmMain()
     DropLevel();
     tileSelection_.reset();
     brushPreview_.reset();
+    startMarker_.reset();
 }
 
 void TfrmMain::CreateComponents()
@@ -194,7 +198,7 @@ QWidget* TfrmMain::CreateTilesPage()
     tileSelection_ = std::make_unique<TTileSelection>(*tvMainA, *tvMainB);
 
     // The start-position strip belongs to the test-play modes; the editing mode hides it.
-    imgPowerups = Named(new QWidget(page), "imgPowerups");
+    imgPowerups = Named(new TImageView(page), "imgPowerups");
     imgPowerups->setGeometry(4, 360, 288, 24);
     imgPowerups->hide();
     lPowerupSelect = Named(new QLabel(QStringLiteral("Select powerups that should be accessible:"), page), "lPowerupSelect");

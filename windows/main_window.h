@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "level/level.h"
 #include "views/mouse_info.h"
 #include "windows/main_window_dialogs.h"
 
@@ -27,7 +28,6 @@ class TClickLabel;
 class TEditCommand;
 class TImageView;
 class TLevelDocument;
-class TPWLevel;
 class TPWLog;
 class TPWMapView;
 class TPWObjectChooser;
@@ -37,6 +37,7 @@ class TPWRoomView;
 class TPWTilesetView;
 class TSettings;
 class TTileSelection;
+class TVGCircle;
 class TVGRect;
 struct TLevelChange;
 
@@ -68,6 +69,11 @@ public:
     std::int32_t CurrentX() const { return currentX_; }
     std::int32_t CurrentY() const { return currentY_; }
     int EditLayer() const { return editLayer_; }
+    // 0 editing, 1 picking the start position, 2 picking where a test-play begins.
+    int Mode() const { return mode_; }
+    const std::array<bool, PowerCount>& PowerSelection() const { return powerSelection_; }
+    // The circle on the level's start cell, from the first level on.
+    const TVGCircle* StartMarker() const { return startMarker_.get(); }
     // The open level's undo stack, or none.
     QUndoStack* UndoStack() const { return undoStack_.get(); }
     QString StatusText(int panel) const;
@@ -147,6 +153,17 @@ private:
     void actViewLayExecute(QAction& action);
     void SyncLayerActions();
 
+    // Start position and test-play (main_window_test_play.cpp).
+    void SetMode(int mode);
+    void actToolsSetStartPosExecute() { SetMode(1); }
+    void actToolsTestLevelExecute() { SetMode(2); }
+    void DrawPowerupStrip();
+    void imgPowerupsMouseDown(const TMouseInfo& mouse);
+    void SetStartPosition(QPoint cell, bool inRoom);
+    void TestPlayAt(QPoint cell, bool inRoom);
+    void StartGame();
+    void UpdateStartMarker();
+
     // Progress, status and checks (main_window_status.cpp).
     void OnWorkProgress(int position, int total, const std::string& text);
     void OnLogUpdate(TPWLog& log);
@@ -165,6 +182,8 @@ private:
     std::int32_t currentX_ = 0;
     std::int32_t currentY_ = 0;
     int editLayer_ = 3;
+    int mode_ = 0;
+    std::array<bool, PowerCount> powerSelection_{};
     bool painting_ = false;
     std::uint64_t stroke_ = 0;
     bool roomLoading_ = false;
@@ -190,7 +209,7 @@ private:
     TClickLabel* lTilesetB = nullptr;
     TPWTilesetView* tvMainA = nullptr;
     TPWTilesetView* tvMainB = nullptr;
-    QWidget* imgPowerups = nullptr;
+    TImageView* imgPowerups = nullptr;
     QLabel* lPowerupSelect = nullptr;
     QPlainTextEdit* mPallowenScriptSmall = nullptr;
     QPlainTextEdit* mPallowenScript = nullptr;
@@ -206,6 +225,7 @@ private:
 
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TVGRect> brushPreview_;
+    std::unique_ptr<TVGCircle> startMarker_;
 
     // Actions.
     QAction* actFileNew = nullptr;

@@ -55,7 +55,7 @@ void TfrmMain::rvMainMouseDown(const TMouseInfo& mouse)
     const bool inRoom = rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
     if (mouse.Button == Qt::RightButton)
         PickAt(cell, inRoom);
-    else if (painting_ && (mouse.Modifiers & Qt::ControlModifier) && IsTileLayer(editLayer_)) {
+    else if (painting_ && mode_ == 0 && (mouse.Modifiers & Qt::ControlModifier) && IsTileLayer(editLayer_)) {
         painting_ = false;
         FillAt(cell, inRoom);
     }
@@ -70,7 +70,13 @@ void TfrmMain::rvMainMouseMove(const TMouseInfo& mouse)
     const bool inRoom = rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
     sbMain[4]->setText(room ? StatusHit(cell, offset) : QStringLiteral("No hit"));
     UpdateBrushPreview({mouse.X, mouse.Y});
-    if (painting_)
+    if (!painting_)
+        return;
+    if (mode_ == 1)
+        SetStartPosition(cell, inRoom);
+    else if (mode_ == 2)
+        TestPlayAt(cell, inRoom);
+    else
         PaintAt(cell, inRoom);
 }
 

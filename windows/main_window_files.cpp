@@ -10,6 +10,8 @@
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/qt_convert.h"
+#include "views/room_view.h"
+#include "views/vg_circle.h"
 #include "windows/folder_name.h"
 #include "windows/main_window.h"
 
@@ -69,6 +71,11 @@ void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
     });
     mvMainSmall->SetLevel(installed);
     mvMainLarge->SetLevel(installed);
+    if (!startMarker_) {
+        startMarker_ = std::make_unique<TVGCircle>(0, 0, CellSize / 2, RgbColor(0, 255, 255));
+        rvMain->AddShape(*startMarker_);
+    }
+    UpdateStartMarker();
     if (!installed.Rooms().empty())
         GoToRoom(installed.StartXMap, installed.StartYMap);
 }
@@ -172,6 +179,8 @@ void TfrmMain::CommandShown(const TEditCommand& command)
 
 void TfrmMain::OnDocumentChange(const TLevelChange& change)
 {
+    if (change.StartMoved)
+        UpdateStartMarker();
     if (!currentRoom_)
         return;
     if (std::find(change.Removed.begin(), change.Removed.end(), currentRoom_) != change.Removed.end())

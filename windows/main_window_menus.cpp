@@ -80,7 +80,9 @@ void TfrmMain::CreateActions()
     actToolsDuplicateAllRooms = MakeAction("actToolsDuplicateAllRooms", "Tools", QStringLiteral("Duplicate all rooms..."));
     actToolsMultiRoomParam = MakeAction("actToolsMultiRoomParam", "Tools", QStringLiteral("Multi-room change param..."));
     actToolsSetStartPos = MakeAction("actToolsSetStartPos", "Tools", QStringLiteral("Set start position"));
+    Handle(actToolsSetStartPos, &TfrmMain::actToolsSetStartPosExecute);
     actToolsTestLevel = MakeAction("actToolsTestLevel", "Tools", QStringLiteral("Test-play level"));
+    Handle(actToolsTestLevel, &TfrmMain::actToolsTestLevelExecute);
 
     actGotoLevelStart = MakeAction("actGotoLevelStart", "GoTo", QStringLiteral("Level start"));
     Handle(actGotoLevelStart, &TfrmMain::actGotoLevelStartExecute);
@@ -191,6 +193,7 @@ void TfrmMain::ConnectViews()
     rvMain->OnMouseUp = [this](QWidget&, const TMouseInfo& mouse) { rvMainMouseUp(mouse); };
     rvMain->OnMouseLeave = [this](QWidget&) { UpdateBrushPreview({-1, -1}); };
     imgLayers->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { imgLayersMouseDown(mouse); };
+    imgPowerups->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { imgPowerupsMouseDown(mouse); };
     lTilesetA->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { lTilesetMouseDown(0, mouse); };
     lTilesetB->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { lTilesetMouseDown(1, mouse); };
     mvMainSmall->OnGoToRoom = [this](TPWMapView&, std::int32_t x, std::int32_t y) { MapGotoRoom(x, y); };

@@ -5,6 +5,7 @@
 #include "editing/record_edit.h"
 #include "editing/room_edits.h"
 #include "editing/script_edit.h"
+#include "editing/start_edit.h"
 #include "tests/editing/document_fixture.h"
 
 namespace rw {
@@ -62,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandCase{"script",
                      [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
                          return TScriptEdit::Make(f.Room(1001, 1000), {"WarpX(R)=2", "Message=\xE9t\xE9"});
+                     }},
+        TCommandCase{"start",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         return TStartEdit::Make(*f.document, {-3, 1001, 24, 9, {true, false, false, true}});
+                     }},
+        TCommandCase{"startPowersOnly",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         TStartPosition start = f.document->Start();
+                         start.Powers[11] = true;
+                         return TStartEdit::Make(*f.document, start);
                      }}),
     [](const testing::TestParamInfo<TCommandCase>& param) { return std::string(param.param.Name); });
 
@@ -103,6 +114,16 @@ TEST(CommandsMergeTest, TypingInOneRoomMergesAndAnotherRoomStartsAnew)
     EXPECT_EQ(first.ScriptLines, TStringList{"Message=hello"});
     typing->Redo(*fixture.document);
     EXPECT_EQ(first.ScriptLines, TStringList{"Message=hello!!"});
+}
+
+TEST(StartEditTest, ShowsTheNewStartRoomAndIsNoneWhereTheLevelStartsAlready)
+{
+    test::TDocumentFixture fixture;
+    EXPECT_EQ(TStartEdit::Make(*fixture.document, fixture.document->Start()), nullptr);
+    auto edit = TStartEdit::Make(*fixture.document, {1000, 1001, 3, 4, {}});
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Name(), "Set Start Position");
+    EXPECT_EQ(edit->Room(), (TMapPosition{1000, 1001}));
 }
 
 TEST(CommandsMergeTest, ATilesetThatCannotBeReadMakesNoCommandAndChangesNothing)

@@ -83,10 +83,13 @@ TEST_F(LevelDocumentTest, RemovedAndInsertedRoomsAreAnnouncedAndLinkedAgain)
 
 TEST_F(LevelDocumentTest, StartMoves)
 {
-    document.SetStart(1003, 1000, 5, 6);
+    const TStartPosition start{1003, 1000, 5, 6, {false, true}};
+    document.SetStart(start);
     EXPECT_TRUE(log.changes.back().StartMoved);
     EXPECT_EQ(document.Level().StartXMap, 1003);
     EXPECT_EQ(document.Level().StartYPos, 6);
+    EXPECT_TRUE(document.Level().Powers[1]);
+    EXPECT_EQ(document.Start(), start);
 }
 
 }  // namespace
