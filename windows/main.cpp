@@ -67,6 +67,8 @@ int main(int argc, char** argv)
         });
         rw::TfrmMain window(settings, log, objects);
         window.show();
+        // Keys go to the editor from the start, also where no window manager hands out the focus.
+        window.activateWindow();
         if (!line.Level.empty())
             QTimer::singleShot(0, &window, [&] { rw::GuardEvent([&] { window.LoadLevel(rw::LevelMapFile(std::filesystem::absolute(line.Level).string())); }); });
         result = application.exec();
