@@ -12,6 +12,8 @@
 #include "views/qt_convert.h"
 #include "windows/folder_name.h"
 #include "windows/main_window.h"
+#include "windows/shift_list_window.h"
+#include "windows/wall_swim_list.h"
 
 namespace rw {
 
@@ -46,6 +48,7 @@ void TfrmMain::DropLevel()
     if (!document_)
         return;
     ShowNoRoom();
+    frmWallSwimList->ClearResults();
     undoGroup_->removeStack(undoStack_.get());
     undoStack_.reset();
     document_->Level().OnChanged.Remove<&TfrmMain::OnLevelChanged>(this);
@@ -69,6 +72,7 @@ void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
     });
     mvMainSmall->SetLevel(installed);
     mvMainLarge->SetLevel(installed);
+    frmShiftList->ShowLevel(installed);
     if (!installed.Rooms().empty())
         GoToRoom(installed.StartXMap, installed.StartYMap);
 }
