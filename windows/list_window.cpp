@@ -9,6 +9,12 @@
 
 namespace rw {
 
+namespace {
+
+constexpr int DefaultColumnWidth = 50;
+
+}  // namespace
+
 TListWindow::TListWindow(TfrmMain& main, const char* name, const QString& caption,
                          std::initializer_list<TListColumn> columns, Qt::WindowFlags flags)
     : QWidget(&main, flags), main_(main), layout_(new QVBoxLayout(this)), list_(new QTreeWidget(this))
@@ -28,6 +34,7 @@ TListWindow::TListWindow(TfrmMain& main, const char* name, const QString& captio
     list_->setAllColumnsShowFocus(true);
     list_->header()->setSectionsClickable(false);
     list_->header()->setSectionsMovable(false);
+    list_->header()->setDefaultSectionSize(DefaultColumnWidth);
     QStringList captions;
     for (const TListColumn& column : columns)
         captions.push_back(QString::fromLatin1(column.Caption));

@@ -17,6 +17,7 @@
 #include "windows/shift_list_window.h"
 #include "windows/shifts_to_here.h"
 #include "windows/wall_swim_list.h"
+#include "windows/wall_swim_order.h"
 
 namespace rw::test {
 namespace {
