@@ -74,6 +74,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     undoGroup_ = new QUndoGroup(this);
 
     CreateComponents();
+    CreateListWindows();
     CreateActions();
     CreateMenus();
     ConnectViews();

@@ -39,6 +39,10 @@ class TSettings;
 class TTileSelection;
 class TVGCircle;
 class TVGRect;
+class TfrmShiftList;
+class TfrmShiftsToHere;
+class TfrmViewPowerups;
+class TfrmWallSwimList;
 struct TLevelChange;
 
 // The editor's main window: it holds the open level with its undo stack and the room shown,
@@ -77,6 +81,8 @@ public:
     // The open level's undo stack, or none.
     QUndoStack* UndoStack() const { return undoStack_.get(); }
     QString StatusText(int panel) const;
+    // The list windows put their marker shapes on it.
+    TPWRoomView& RoomView() const { return *rvMain; }
 
     // Where file names, questions and messages come from; tests put their own answers here.
     TMainWindowDialogs Dialogs;
@@ -171,6 +177,12 @@ private:
     void actCheckL3GrassExecute();
     void actCheckUnassignedEventsExecute();
 
+    // The list windows (main_window_lists.cpp).
+    void CreateListWindows();
+    void actViewPowerupsExecute();
+    void actViewShiftsExecute();
+    void actViewShiftsLeadingHereExecute();
+
     TSettings& settings_;
     TPWLog& log_;
     TPWObjectCollection& objects_;
@@ -222,6 +234,10 @@ private:
     std::array<QAction*, 5> miFileMRU{};
     QAction* pmiDuplicate = nullptr;
     QAction* pmiChangeParams = nullptr;
+    TfrmShiftList* frmShiftList = nullptr;
+    TfrmShiftsToHere* frmShiftsToHere = nullptr;
+    TfrmViewPowerups* frmViewPowerups = nullptr;
+    TfrmWallSwimList* frmWallSwimList = nullptr;
 
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TVGRect> brushPreview_;

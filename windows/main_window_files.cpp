@@ -14,6 +14,8 @@
 #include "views/vg_circle.h"
 #include "windows/folder_name.h"
 #include "windows/main_window.h"
+#include "windows/shift_list_window.h"
+#include "windows/wall_swim_list.h"
 
 namespace rw {
 
@@ -48,6 +50,7 @@ void TfrmMain::DropLevel()
     if (!document_)
         return;
     ShowNoRoom();
+    frmWallSwimList->ClearResults();
     undoGroup_->removeStack(undoStack_.get());
     undoStack_.reset();
     document_->Level().OnChanged.Remove<&TfrmMain::OnLevelChanged>(this);
@@ -76,6 +79,7 @@ void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
         rvMain->AddShape(*startMarker_);
     }
     UpdateStartMarker();
+    frmShiftList->ShowLevel(installed);
     if (!installed.Rooms().empty())
         GoToRoom(installed.StartXMap, installed.StartYMap);
 }

@@ -66,8 +66,11 @@ void TfrmMain::CreateActions()
 
     actViewLog = MakeAction("actViewLog", "View", QStringLiteral("Log"));
     actViewPowerups = MakeAction("actViewPowerups", "View", QStringLiteral("All powerups"));
+    Handle(actViewPowerups, &TfrmMain::actViewPowerupsExecute);
     actViewShifts = MakeAction("actViewShifts", "View", QStringLiteral("All shifts"));
+    Handle(actViewShifts, &TfrmMain::actViewShiftsExecute);
     actViewShiftsLeadingHere = MakeAction("actViewShiftsLeadingHere", "View", QStringLiteral("Shifts Leading Here"));
+    Handle(actViewShiftsLeadingHere, &TfrmMain::actViewShiftsLeadingHereExecute);
     actViewSettings = MakeAction("actViewSettings", "View", QStringLiteral("Settings..."));
 
     actCheckWallSwim = MakeAction("actCheckWallSwim", "Checks", QStringLiteral("Possible Wall-swimming"));

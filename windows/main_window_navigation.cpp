@@ -11,6 +11,7 @@
 #include "views/tileset_view.h"
 #include "windows/click_label.h"
 #include "windows/main_window.h"
+#include "windows/shifts_to_here.h"
 
 namespace rw {
 
@@ -44,6 +45,7 @@ void TfrmMain::GoToRoom(std::int32_t x, std::int32_t y)
         mvMainSmall->SetCenter(x, y);
         mvMainLarge->SetCenter(x, y);
         ShowRoomScript();
+        frmShiftsToHere->ShowRoom(*room);
         rvMain->SetRoom(*room);
         ShowRoomTilesets();
         ClearBrush();

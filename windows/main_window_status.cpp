@@ -13,6 +13,7 @@
 #include "views/qt_convert.h"
 #include "windows/folder_name.h"
 #include "windows/main_window.h"
+#include "windows/wall_swim_list.h"
 
 namespace rw {
 
@@ -79,7 +80,6 @@ void TfrmMain::OnLogUpdate(TPWLog& log)
         mLog->appendPlainText(ToQString(line));
 }
 
-// Until the findings have a window of their own they go to the log.
 void TfrmMain::actCheckWallSwimExecute()
 {
     if (!document_)
@@ -96,11 +96,8 @@ void TfrmMain::actCheckWallSwimExecute()
         throw;
     }
     EndProgress();
-    for (const TWallSwim& swim : checker.Findings())
-        log_.Add(LogInfo, "Possible wall-swim in room [" + std::to_string(swim.RoomX) + ", " + std::to_string(swim.RoomY)
-                              + "] from (" + std::to_string(swim.X1) + ", " + std::to_string(swim.Y1) + ") to ("
-                              + std::to_string(swim.X2) + ", " + std::to_string(swim.Y2) + ")");
-    log_.Flush();
+    frmWallSwimList->ShowResults(checker);
+    frmWallSwimList->show();
     if (checker.Count() == 0)
         Dialogs.ShowMessage(*this, QStringLiteral("No wallswims detected"));
 }

@@ -149,17 +149,5 @@ TEST_F(MainWindowTest, ALoadedLevelFillsTheStatusBarAndEnablesItsCommands)
     EXPECT_FALSE(window->CurrentLevel()->Modified);
 }
 
-TEST_F(MainWindowTest, TheWallSwimCheckWritesItsFindingsToTheLogPage)
-{
-    Open(meadow);
-    Action("actCheckWallSwim").trigger();
-    QTest::qWait(0);
-    const QString text = Find<QPlainTextEdit>("mLog").toPlainText();
-    EXPECT_TRUE(text.contains("Possible wall-swim in room [")) << text.toStdString();
-    EXPECT_TRUE(text.contains("TPWLevel.LoadFromFile")) << "lines of the load";
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(Find("pProgress").isHidden());
-}
-
 }  // namespace
 }  // namespace rw::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "windows/list_window.h"
+
+class QAction;
+class QMenu;
+
+namespace rw {
+
+class TPWLevel;
+
+// "All Shifts:": every shift of the level as it was when the level was loaded; the pop-up menu
+// goes to either end of the focused shift.
+class TfrmShiftList : public TListWindow {
+public:
+    explicit TfrmShiftList(TfrmMain& main);
+
+    void ShowLevel(const TPWLevel& level);
+
+private:
+    // Goes to the room whose map position is in the focused row's columns x and x + 1.
+    void GoToColumns(int x);
+
+    QMenu* pmShifts;
+};
+
+}  // namespace rw
