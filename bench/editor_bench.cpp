@@ -1,4 +1,4 @@
-// roomwright-editor-bench [--rooms=N,N,...] [Google Benchmark flags]
+// roomwright-editor-bench [--rooms=N,N,...] [--game-folder=DIR] [Google Benchmark flags]
 // The editor's own costs on generated levels, on Qt's offscreen platform: one paint event and one
 // GoToRoom beside the room view's buffer-copy floor, the map view painting a window's area,
 // opening a level in the window beside the core's load, and the memory of 1,000 undo steps.
@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QUndoStack>
-#include <cstring>
+#include <cstdio>
+#include <stdexcept>
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "bench/bench_arguments.h"
 #include "bench/bench_levels.h"
 #include "editing/record_edit.h"
 #include "editing/room_edits.h"
@@ -181,42 +183,24 @@ void UndoStackMemory(benchmark::State& state)
     }
 }
 
-void Register(const char* name, void (*function)(benchmark::State&), const std::vector<std::int32_t>& sizes)
-{
-    auto* benchmark = benchmark::RegisterBenchmark(name, function);
-    for (const std::int32_t rooms : sizes)
-        benchmark->Arg(rooms);
-    benchmark->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<std::int32_t> sizes{5000, 20000, 80000};
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rooms=", 8) == 0) {
-            sizes.clear();
-            for (const char* at = argv[i] + 8; *at;) {
-                char* end = nullptr;
-                sizes.push_back(static_cast<std::int32_t>(std::strtol(at, &end, 10)));
-                at = *end == ',' ? end + 1 : end;
-                if (sizes.back() <= 0 || end == at) {
-                    std::fprintf(stderr, "roomwright-editor-bench: --rooms wants positive numbers\n");
-                    return 2;
-                }
-            }
-        } else {
-            rest.push_back(argv[i]);
-        }
+    TBenchArguments arguments;
+    try {
+        arguments = ReadBenchArguments(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "roomwright-editor-bench: %s\n", error.what());
+        return 2;
     }
-    int restCount = static_cast<int>(rest.size());
-    QApplication application(restCount, rest.data());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+    const std::vector<std::int32_t>& sizes = arguments.Sizes;
+    int restCount = static_cast<int>(arguments.Rest.size());
+    QApplication application(restCount, arguments.Rest.data());
+    benchmark::Initialize(&restCount, arguments.Rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, arguments.Rest.data()))
         return 2;
     const std::vector<std::int32_t> smallest{*std::min_element(sizes.begin(), sizes.end())};
     Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);

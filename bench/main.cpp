@@ -6,63 +6,26 @@
 
 #include <algorithm>
 #include <iostream>
-#include <string_view>
-#include <vector>
+#include <stdexcept>
 
-#include "app/text.h"
-#include "bench/bench_levels.h"
+#include "bench/bench_arguments.h"
 #include "bench/benchmarks.h"
-#include "level/level.h"
-
-namespace {
 
 using namespace rw::bench;
 
-std::vector<std::int32_t> ParseSizes(std::string_view list)
-{
-    std::vector<std::int32_t> sizes;
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        const auto size = rw::ParseInt32(list.substr(start, comma - start));
-        if (!size || *size < 1 || static_cast<std::size_t>(*size) > rw::MaxRooms)
-            throw std::invalid_argument("--rooms wants numbers of rooms from 1 to " + std::to_string(rw::MaxRooms));
-        sizes.push_back(*size);
-        start = comma + 1;
-    }
-    return sizes;
-}
-
-void Register(const char* name, void (*function)(benchmark::State&), const std::vector<std::int32_t>& sizes)
-{
-    auto* benchmark = benchmark::RegisterBenchmark(name, function);
-    for (const std::int32_t rooms : sizes)
-        benchmark->Arg(rooms);
-    benchmark->Unit(benchmark::kMillisecond);
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    std::vector<std::int32_t> sizes{5000, 20000, 80000};
-    std::vector<char*> rest;
+    TBenchArguments arguments;
     try {
-        for (int i = 0; i < argc; ++i) {
-            const std::string_view argument = argv[i];
-            if (argument.starts_with("--rooms="))
-                sizes = ParseSizes(argument.substr(8));
-            else if (argument.starts_with("--game-folder="))
-                SetGameFolder(std::string(argument.substr(14)));
-            else
-                rest.push_back(argv[i]);
-        }
-    } catch (const std::exception& error) {
+        arguments = ReadBenchArguments(argc, argv);
+    } catch (const std::invalid_argument& error) {
         std::cerr << "roomwright-bench: " << error.what() << '\n';
         return 2;
     }
-    int restCount = static_cast<int>(rest.size());
-    benchmark::Initialize(&restCount, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+    const std::vector<std::int32_t>& sizes = arguments.Sizes;
+    int restCount = static_cast<int>(arguments.Rest.size());
+    benchmark::Initialize(&restCount, arguments.Rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, arguments.Rest.data()))
         return 2;
 
     Register("Floor/ZlibInflateMap", ZlibInflateMap, sizes);
