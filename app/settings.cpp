@@ -58,6 +58,11 @@ void TSettings::SetDefaults()
     LayoutFlagD = true;
     AllowWebVersionCheck = true;
     AllowWebStats = true;
+    VersionCheckServer.clear();
+    HomePage.clear();
+    BugReportAddress.clear();
+    GameLauncher = "wine";
+    AutosaveSeconds = 60;
 }
 
 void TSettings::Load()
@@ -92,6 +97,25 @@ void TSettings::Load()
         else
             *slots[i].flag = *value != 0;
     }
+    LoadPortLines(lines);
+}
+
+void TSettings::LoadPortLines(const TStringList& lines)
+{
+    const auto line = [&lines](std::size_t number) -> const std::string* {
+        return number <= lines.size() ? &lines[number - 1] : nullptr;
+    };
+    if (const std::string* text = line(28))
+        VersionCheckServer = *text;
+    if (const std::string* text = line(29))
+        HomePage = *text;
+    if (const std::string* text = line(30))
+        BugReportAddress = *text;
+    if (const std::string* text = line(31))
+        GameLauncher = *text;
+    if (const std::string* text = line(32))
+        if (const auto seconds = ParseInt32(*text); seconds && *seconds >= 0)
+            AutosaveSeconds = *seconds;
 }
 
 void TSettings::Save()
@@ -100,6 +124,7 @@ void TSettings::Save()
     lines.insert(lines.end(), Recent.begin(), Recent.end());
     for (const TNumberSlot& slot : NumberSlots(*this))
         lines.push_back(slot.number ? std::to_string(*slot.number) : (*slot.flag ? "1" : "0"));
+    lines.insert(lines.end(), {VersionCheckServer, HomePage, BugReportAddress, GameLauncher, std::to_string(AutosaveSeconds)});
     try {
         const std::string folder = FolderOf(filePath_);
         std::error_code ignored;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "app/text.h"
+
 namespace rw {
 
 // Screen facts the default window layout is computed from. The GUI reads them from the screen;
@@ -49,9 +51,17 @@ public:
     bool LayoutFlagD = true;
     bool AllowWebVersionCheck = true;
     bool AllowWebStats = true;
+    // Lines 28 to 32, this port's own; each may be missing, which keeps its default.
+    std::string VersionCheckServer;  // scheme and host; empty: no request is ever made
+    std::string HomePage;
+    std::string BugReportAddress;    // empty: the crash question is not asked
+    std::string GameLauncher = "wine";  // starts a Windows Pallowen.exe
+    std::int32_t AutosaveSeconds = 60;  // interval of the recovery copy; 0: none
     std::function<void(TSettings&)> OnRecentChanged;
 
 private:
+    void LoadPortLines(const TStringList& lines);
+
     const std::string filePath_;
     const TShowMessage showMessage_;
     const TScreenMetrics metrics_;

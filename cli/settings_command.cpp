@@ -29,6 +29,11 @@ void PrintSettings(const std::string& file)
         {"MainTop", settings.MainTop},
         {"AllowWebVersionCheck", settings.AllowWebVersionCheck},
         {"AllowWebStats", settings.AllowWebStats},
+        {"VersionCheckServer", Latin1ToUtf8(settings.VersionCheckServer)},
+        {"HomePage", Latin1ToUtf8(settings.HomePage)},
+        {"BugReportAddress", Latin1ToUtf8(settings.BugReportAddress)},
+        {"GameLauncher", Latin1ToUtf8(settings.GameLauncher)},
+        {"AutosaveSeconds", settings.AutosaveSeconds},
     });
 }
 

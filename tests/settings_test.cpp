@@ -89,10 +89,12 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     settings.Recent[0] = "/levels/One/Map.bin";
     settings.MainLeft = -3;
     settings.AllowWebStats = false;
+    settings.GameLauncher = "/opt/wine-9/bin/wine";
+    settings.AutosaveSeconds = 0;
     settings.Save();
     const std::string saved = ReadFile(file);
     EXPECT_TRUE(StartsWith(saved, "Roomwright.ini v1\r\n/games/P\xE4llowen/\r\n/levels/\r\n/levels/One/Map.bin\r\n"));
-    EXPECT_EQ(SplitLines(saved).size(), 27u);
+    EXPECT_EQ(SplitLines(saved).size(), 32u);
 
     TSettings reread(file, [this](const std::string& text) { messages.push_back(text); });
     reread.Load();
@@ -102,8 +104,30 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     EXPECT_EQ(reread.MainLeft, -3);
     EXPECT_FALSE(reread.AllowWebStats);
     EXPECT_EQ(reread.LayoutB, settings.LayoutB);
+    EXPECT_EQ(reread.GameLauncher, "/opt/wine-9/bin/wine");
+    EXPECT_EQ(reread.AutosaveSeconds, 0);
     reread.Save();
     EXPECT_EQ(ReadFile(file), saved);
+}
+
+// A file of the original's 27 lines, or one cut inside the port's lines, keeps their defaults.
+TEST_F(SettingsTest, ThePortsLinesAreEachOptional)
+{
+    std::string original = "Roomwright.ini v1\r\n/g/\r\n/g/Worlds/\r\n";
+    for (int line = 4; line <= 27; ++line)
+        original += "1\r\n";
+    const TSettings defaults = Load(original);
+    EXPECT_EQ(defaults.VersionCheckServer, "");
+    EXPECT_EQ(defaults.GameLauncher, "wine");
+    EXPECT_EQ(defaults.AutosaveSeconds, 60);
+
+    const TSettings cut = Load(original + "http://versions.example\r\nhttp://home.example\r\nbugs@example\r\n");
+    EXPECT_EQ(cut.VersionCheckServer, "http://versions.example");
+    EXPECT_EQ(cut.BugReportAddress, "bugs@example");
+    EXPECT_EQ(cut.GameLauncher, "wine");
+    EXPECT_EQ(Load(original + "\r\n\r\n\r\nwine64\r\n-5\r\n").AutosaveSeconds, 60) << "no negative interval";
+    EXPECT_EQ(Load(original + "\r\n\r\n\r\nwine64\r\n15\r\n").AutosaveSeconds, 15);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SettingsTest, FailedSaveReportsAndKeepsTheOldFile)

@@ -4,9 +4,6 @@
 
 namespace rw {
 
-// What runs a Windows program here when no setting names another.
-inline constexpr const char* DefaultGameLauncher = "wine";
-
 // Starts the game of the game folder for a test-play and does not wait for it: its
 // Pallowen.exe, the name found without regard to case, with the argument -Mode=Test and the
 // game folder as working folder. A program the system runs itself is started directly, a

@@ -95,7 +95,7 @@ void TfrmMain::TestPlayAt(QPoint cell, bool inRoom)
 
 void TfrmMain::StartGame()
 {
-    const std::string failure = StartTestPlay(settings_.GameFolder, DefaultGameLauncher);
+    const std::string failure = StartTestPlay(settings_.GameFolder, settings_.GameLauncher);
     if (failure.empty())
         return;
     log_.Add(LogError, failure);

@@ -306,7 +306,10 @@ class CliTest(unittest.TestCase):
         ini.write_bytes(b"Roomwright.ini v1\r\n/games/P\xe4llowen/\r\n")
         settings = self.json_of("settings", "--settings-file", ini)
         self.assertEqual(list(settings), ["file", "GameFolder", "LevelsFolder", "Recent", "MainLeft", "MainTop",
-                                          "AllowWebVersionCheck", "AllowWebStats"])
+                                          "AllowWebVersionCheck", "AllowWebStats", "VersionCheckServer", "HomePage",
+                                          "BugReportAddress", "GameLauncher", "AutosaveSeconds"])
+        self.assertEqual(settings["GameLauncher"], "wine")
+        self.assertEqual(settings["AutosaveSeconds"], 60)
         self.assertEqual(settings["GameFolder"], "/games/P\u00e4llowen/")
         self.assertEqual(settings["LevelsFolder"], "/games/P\u00e4llowen/Worlds/")
         self.assertEqual(settings["Recent"], [""] * 5)
