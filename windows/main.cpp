@@ -69,9 +69,12 @@ int main(int argc, char** argv)
         window.show();
         // Keys go to the editor from the start, also where no window manager hands out the focus.
         window.activateWindow();
+        window.move(settings.MainLeft, settings.MainTop);
         if (!line.Level.empty())
             QTimer::singleShot(0, &window, [&] { rw::GuardEvent([&] { window.LoadLevel(rw::LevelMapFile(std::filesystem::absolute(line.Level).string())); }); });
         result = application.exec();
+        settings.MainLeft = window.x();
+        settings.MainTop = window.y();
     }
     settings.Save();
     return result;
