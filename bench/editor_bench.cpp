@@ -1,7 +1,8 @@
 // roomwright-editor-bench [--rooms=N,N,...] [--game-folder=DIR] [Google Benchmark flags]
 // The editor's own costs on generated levels, on Qt's offscreen platform: one paint event and one
-// GoToRoom beside the room view's buffer-copy floor, the map view painting a window's area,
-// opening a level in the window beside the core's load, and the memory of 1,000 undo steps.
+// GoToRoom (read them beside roomwright-bench's Floor/CopyViewBuffers), the map view painting a
+// window's area, opening a level in the window beside the core's load, and the memory of 1,000
+// undo steps.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -20,7 +21,6 @@
 #include "editing/undoable_edit.h"
 #include "level/level.h"
 #include "level/object_collection.h"
-#include "render/room_picture.h"
 #include "views/map_view.h"
 #include "views/room_view.h"
 #include "windows/main_window.h"
@@ -77,26 +77,6 @@ struct TEditorParts {
     TPWRoomView view;
     QUndoStack stack;
 };
-
-// What no drawing of the view can beat: copying its buffers once (as the core benchmark's floor).
-void CopyViewBuffers(benchmark::State& state)
-{
-    TEditorParts parts(Rooms(state));
-    TRoomPicture picture(parts.objects);
-    picture.SetShowNeighbors(true);
-    picture.SetRoom(parts.Room());
-    picture.RebuildLayers();
-    std::vector<std::vector<std::uint32_t>> copies(PictureLayerCount + 2);
-    for (auto _ : state) {
-        for (int index = BackgroundLayer; index < PictureLayerCount; ++index) {
-            const auto& pixels = picture.Buffer(index).Pixels();
-            auto& copy = copies[static_cast<std::size_t>(index + 1)];
-            copy.assign(pixels.begin(), pixels.end());
-        }
-        copies.back().assign(picture.Composite().Pixels().begin(), picture.Composite().Pixels().end());
-        benchmark::DoNotOptimize(copies.data());
-    }
-}
 
 // One mouse event of a stroke that changes a cell: the command made and pushed (merging into the
 // stroke), the document's refresh and announcement, the room view's rebuild and repaint.
@@ -202,8 +182,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&restCount, arguments.Rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, arguments.Rest.data()))
         return 2;
-    const std::vector<std::int32_t> smallest{*std::min_element(sizes.begin(), sizes.end())};
-    Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
     Register("Editor/PaintEvent", PaintEvent, sizes);
     Register("Editor/GoToRoom", GoToRoom, sizes);
     Register("Floor/CoreLoad", CoreLoad, sizes);
