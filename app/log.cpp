@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "app/log_file.h"
+
 namespace rw {
 
 // One hand-over of Flush to the main thread. Shared with the posted task, which may run after
@@ -48,6 +50,8 @@ void TPWLog::Add(int level, std::string_view text)
     std::string line = std::to_string(level);
     line.append(static_cast<std::size_t>(indentLevel_) + 1, '\t');
     line.append(text);
+    if (file_)
+        file_->WriteLine(line);
     pending_.push_back(std::move(line));
     dirty_ = true;
 }
@@ -112,6 +116,12 @@ void TPWLog::Deliver()
         }
     } done{*this};
     OnLog.event_.Fire(*this);
+}
+
+void TPWLog::WriteTo(const TLogFile* file)
+{
+    std::lock_guard guard(lock_);
+    file_ = file;
 }
 
 void TPWLog::ClearPending()

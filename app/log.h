@@ -18,6 +18,7 @@ namespace rw {
 enum TLogLevel : int { LogCrash = 1, LogError = 100, LogWarning = 500, LogInfo = 1000 };
 
 class TPWLog;
+class TLogFile;
 
 // The listeners of a log. Registering takes the log's lock, so it never races with a delivery in
 // another thread, and once Remove has returned the listener is not called again.
@@ -76,6 +77,8 @@ public:
     // it adds with Add wait for the next one.
     void Flush();
     void ClearPending();
+    // Every line added from now on is also written to the file at once, before any delivery.
+    void WriteTo(const TLogFile* file);
 
     int Threshold() const { return threshold_; }
     int IndentLevel() const;
@@ -95,6 +98,7 @@ private:
     const TPostToMainThread postToMainThread_;
     const std::thread::id mainThread_;
     mutable std::recursive_mutex lock_;
+    const TLogFile* file_ = nullptr;
     int indentLevel_ = 0;
     bool dirty_ = false;
     TStringList pending_;

@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libpng-dev
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-stacktrace-dev
   qt6-base-dev xvfb xauth fonts-dejavu-core
   python3 gzip
   hyperfine time

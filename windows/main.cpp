@@ -1,20 +1,22 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include <CLI/CLI.hpp>
 
+#include "app/crash_reporter.h"
+#include "app/fatal_signals.h"
 #include "app/files.h"
 #include "app/log.h"
+#include "app/log_file.h"
 #include "app/settings.h"
-#include "level/asset_paths.h"
 #include "level/object_collection.h"
-#include "views/error_box.h"
 #include "views/qt_convert.h"
+#include "windows/crash_question.h"
 #include "windows/main_window.h"
+#include "windows/start_up.h"
 
 namespace {
 
@@ -43,6 +45,17 @@ std::optional<int> Parse(int argc, char** argv, TCommandLine& line)
     return std::nullopt;
 }
 
+// The settings are written at every way out, also when the start is cancelled.
+struct TSaveAtExit {
+    rw::TSettings& settings;
+    ~TSaveAtExit() { settings.Save(); }
+};
+
+// No report may reach for the window or the log once they are gone.
+struct TDisarmAtExit {
+    ~TDisarmAtExit() { rw::TCrashReporter::Disarm(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -60,22 +73,27 @@ int main(int argc, char** argv)
                                box.exec();
                            });
     settings.Load();
-    int result = 0;
-    {
-        rw::TPWLog log(rw::LogInfo, [](std::function<void()> task) {
-            QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
-        });
-        rw::TfrmMain window(settings, log, objects);
-        window.show();
-        // Keys go to the editor from the start, also where no window manager hands out the focus.
-        window.activateWindow();
-        window.move(settings.MainLeft, settings.MainTop);
-        if (!line.Level.empty())
-            QTimer::singleShot(0, &window, [&] { rw::GuardEvent([&] { window.LoadLevel(rw::LevelMapFile(std::filesystem::absolute(line.Level).string())); }); });
-        result = application.exec();
-        settings.MainLeft = window.x();
-        settings.MainTop = window.y();
-    }
-    settings.Save();
+    TSaveAtExit saveAtExit{settings};
+    const rw::TLogFile logFile(rw::StateFolder());
+    rw::TPWLog log(rw::LogInfo, [](std::function<void()> task) {
+        QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    });
+    log.WriteTo(&logFile);
+    log.Add(rw::LogInfo, "Initializing");
+    rw::InstallFatalSignalReport(logFile.Descriptor());
+    rw::TfrmMain* mainWindow = nullptr;
+    rw::TCrashReporter::Arm(log, rw::OnMainThread([&] {
+        if (mainWindow)
+            rw::AskAboutCrash(*mainWindow, settings.BugReportAddress, logFile.Path());
+    }));
+    rw::TfrmMain window(settings, log, objects);
+    mainWindow = &window;
+    const TDisarmAtExit disarmAtExit;
+    const std::string level = line.Level.empty() ? std::string() : std::filesystem::absolute(line.Level).string();
+    if (!rw::StartUp(window, settings, log, level))
+        return 0;
+    const int result = application.exec();
+    settings.MainLeft = window.x();
+    settings.MainTop = window.y();
     return result;
 }

@@ -322,4 +322,6 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TfrmMain::ShowLogPage() { pcMain->setCurrentWidget(tsLog); }
+
 }  // namespace rw

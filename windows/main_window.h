@@ -59,9 +59,13 @@ public:
     // open one. A level that fails to load changes nothing; returns whether it was opened.
     bool LoadLevel(const std::string& path);
     void actFileOpenExecute();
+    // Lets the user choose an installed level under `caption` ("Installed Levels:" when empty)
+    // and opens it; without any, tells why and runs the ordinary open. False when cancelled.
+    bool OpenInstalledLevel(const QString& caption = {});
     // Makes the room at (x, y) the current one; nothing when there is none.
     void GoToRoom(std::int32_t x, std::int32_t y);
 
+    void ShowLogPage();
     void BeginProgress(const QString& text);
     void EndProgress();
     void UpdateStatusBar();
@@ -110,6 +114,7 @@ private:
     void Handle(QAction* action, void (TfrmMain::*handler)());
 
     // Level files (main_window_files.cpp).
+    void actFileOpenInstalledExecute() { OpenInstalledLevel(); }
     void actFileSaveExecute();
     void actFileSaveAsExecute();
     void actFileExitExecute();

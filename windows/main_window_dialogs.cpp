@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "windows/installed_level_list.h"
+
 namespace rw {
 
 namespace {
@@ -42,6 +44,11 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Roomwright"), text, QMessageBox::Ok, &parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+    };
+    dialogs.ShowInstalledLevels = [](TdlgInstalledLevelList& dialog) { return dialog.ShowModal(); };
+    dialogs.ChooseGameExecutable = [](QWidget& parent) {
+        return PathOf(QFileDialog::getOpenFileName(&parent, QStringLiteral("Where is your Pallowen exe:"), QStringLiteral("."),
+                                                   QStringLiteral("Pallowen Executable (Pallowen.exe)")));
     };
     return dialogs;
 }

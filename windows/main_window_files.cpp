@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "editing/level_document.h"
 #include "editing/undoable_edit.h"
+#include "level/asset_paths.h"
 #include "level/level.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
@@ -13,6 +14,7 @@
 #include "views/room_view.h"
 #include "views/vg_circle.h"
 #include "windows/folder_name.h"
+#include "windows/installed_level_list.h"
 #include "windows/main_window.h"
 #include "windows/shift_list_window.h"
 #include "windows/wall_swim_list.h"
@@ -94,6 +96,35 @@ void TfrmMain::actFileOpenExecute()
     const std::string path = Dialogs.ChooseOpenFile(*this, settings_.LevelsFolder);
     if (!path.empty())
         LoadLevel(path);
+}
+
+bool TfrmMain::OpenInstalledLevel(const QString& caption)
+{
+    int result = 0;
+    std::string selected;
+    {
+        TdlgInstalledLevelList dialog(settings_.GameFolder, caption);
+        result = Dialogs.ShowInstalledLevels(dialog);
+        selected = dialog.SelectedFolder();
+    }
+    switch (result) {
+    case isNoGameFolder:
+        Dialogs.ShowMessage(*this, QStringLiteral("PW folder not found. Please use View->Settings to set PW folder.\n\n"
+                                                  "Normal file open will commence now."));
+        actFileOpenExecute();
+        return true;
+    case isNoWorldsFolder:
+    case isNoLevel:
+        Dialogs.ShowMessage(*this, QStringLiteral("There are no levels installed in the PW folder. Please use View->Settings "
+                                                  "to check and set PW folder.\n\nNormal file open will commence now."));
+        actFileOpenExecute();
+        return true;
+    case QDialog::Accepted:
+        LoadLevel(LevelMapFile(selected));
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfrmMain::miMRUClick(int tag)

@@ -46,6 +46,7 @@ void TfrmMain::CreateActions()
     Handle(actFileOpen, &TfrmMain::actFileOpenExecute);
     actFileOpenInstalled = MakeAction("actFileOpenInstalled", "File", QStringLiteral("Open installed level..."));
     actFileOpenInstalled->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Handle(actFileOpenInstalled, &TfrmMain::actFileOpenInstalledExecute);
     actFileSave = MakeAction("actFileSave", "File", QStringLiteral("&Save"));
     actFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Handle(actFileSave, &TfrmMain::actFileSaveExecute);
