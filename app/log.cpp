@@ -59,10 +59,11 @@ void TPWLog::Add(int level, std::string_view text)
 void TPWLog::AddNow(int level, std::string_view text)
 {
     Add(level, text);
-    if (postToMainThread_ && std::this_thread::get_id() != mainThread_)
-        HandFlushToMainThread();
-    else
+    if (!postToMainThread_ || std::this_thread::get_id() == mainThread_)
         Flush();
+    else if (!mainThreadBehind_)
+        HandFlushToMainThread();
+    // Otherwise the log thread's next hand-over brings the line out once the main thread is back.
 }
 
 void TPWLog::Indent()
@@ -166,13 +167,19 @@ void TPWLog::HandFlushToMainThread()
         std::lock_guard guard(handOver->lock);
         if (handOver->cancelled)
             return;
+        mainThreadBehind_ = false;
         Flush();
         handOver->done = true;
         handOver->finished.notify_all();
     });
     {
+        // A main thread that has not got to the flush in time may be waiting for this very
+        // thread; the lines then go out with a later flush instead.
         std::unique_lock guard(handOver->lock);
-        handOver->finished.wait(guard, [&] { return handOver->done || handOver->cancelled; });
+        if (!handOver->finished.wait_for(guard, HandOverPatience, [&] { return handOver->done || handOver->cancelled; })) {
+            handOver->cancelled = true;
+            mainThreadBehind_ = true;
+        }
     }
     std::lock_guard guard(threadLock_);
     std::erase(handOvers_, handOver);

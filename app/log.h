@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -55,12 +57,15 @@ private:
 // the function its creator passes in, waiting until it ran. Any thread may add lines.
 // The thread that creates the log is its main thread. With a hand-over, listeners are called on
 // that thread only: AddNow elsewhere hands its flush over and waits for it, so the line is still
-// shown before the caller goes on. Without one, listeners run in whichever thread flushes, one
-// at a time under the log's lock.
+// shown before the caller goes on, unless the main thread has not begun it within the patience
+// (it may be waiting for the caller); a later flush then delivers the line. Without a hand-over,
+// listeners run in whichever thread flushes, one at a time under the log's lock.
 class TPWLog {
 public:
     // Runs a task on the main thread, later or at once. Without one, the log thread flushes itself.
     using TPostToMainThread = std::function<void(std::function<void()>)>;
+    // How long a hand-over waits for the main thread to begin the flush.
+    static constexpr std::chrono::milliseconds HandOverPatience{2000};
 
     explicit TPWLog(int threshold, TPostToMainThread postToMainThread = {});
     ~TPWLog();
@@ -109,6 +114,8 @@ private:
     std::mutex threadLock_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    // A hand-over found the main thread busy; it is cleared when the main thread serves one.
+    std::atomic<bool> mainThreadBehind_{false};
     std::vector<std::shared_ptr<THandOver>> handOvers_;
     std::thread thread_;
 };

@@ -61,6 +61,20 @@ TEST(LogThreadTest, AddNowFromAnotherThreadIsDeliveredOnTheMainThreadBeforeItRet
         EXPECT_EQ(id, std::this_thread::get_id());
 }
 
+// The main thread waits for a worker that reports: the worker must not wait for it in turn.
+TEST(LogThreadTest, AddNowDoesNotDeadlockWithAMainThreadJoiningTheCaller)
+{
+    TCollector collector;
+    TMainQueue queue;
+    TPWLog log(1000, queue.Poster());
+    log.OnLog.Add<&TCollector::Deliver>(&collector);
+    std::thread reporter([&] { log.AddNow(1, "crash report"); });
+    reporter.join();
+    EXPECT_TRUE(collector.lines.empty());
+    ASSERT_TRUE(queue.RunUntil([&] { return collector.lines.size() == 1; }, 5s));
+    EXPECT_EQ(collector.lines, TStringList{"1	crash report"});
+}
+
 TEST(LogThreadTest, AddNowWithoutAHandOverDeliversInTheCallingThread)
 {
     TCollector collector;
