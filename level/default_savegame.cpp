@@ -70,6 +70,11 @@ void TPWLevel::LoadDefaultSavegame()
 
 TPendingFile TPWLevel::SaveDefaultSavegame()
 {
+    return WriteLevelTextFile(LevelFilePath("DefaultSavegame.ini"), DefaultSavegameLines());
+}
+
+TStringList TPWLevel::DefaultSavegameLines() const
+{
     TStringList lines{"[Positions]",
                       "X Map=" + std::to_string(StartXMap),
                       "Y Map=" + std::to_string(StartYMap),
@@ -78,7 +83,7 @@ TPendingFile TPWLevel::SaveDefaultSavegame()
                       "[Powers]"};
     for (int power = 0; power < PowerCount; ++power)
         lines.push_back("Power" + std::to_string(power) + "=" + (Powers[static_cast<std::size_t>(power)] ? "1" : "0"));
-    return WriteLevelTextFile(LevelFilePath("DefaultSavegame.ini"), lines);
+    return lines;
 }
 
 }  // namespace rw

@@ -49,9 +49,10 @@ void TPWLevel::SetFileName(const std::string& path)
 {
     fileName_ = path;
     folder_ = FolderOf(path);
+    filesFolder_ = folder_;
 }
 
-std::string TPWLevel::LevelFilePath(const std::string& name) const { return ResolveInFolder(folder_, name); }
+std::string TPWLevel::LevelFilePath(const std::string& name) const { return ResolveInFolder(filesFolder_, name); }
 
 TStringList TPWLevel::ReadLevelTextFile(const std::string& path) const
 {
@@ -88,6 +89,27 @@ void TPWLevel::LogLine(int level, const std::string& text) const
 void TPWLevel::LoadFromFile(const std::string& path)
 {
     SetFileName(path);
+    Load();
+}
+
+void TPWLevel::LoadRecoveryCopy(const std::string& path, const std::string& copyFolder)
+{
+    SetFileName(path);
+    filesFolder_ = WithTrailingSlash(copyFolder);
+    LogLine(LogInfo, "TPWLevel.LoadRecoveryCopy(\"" + filesFolder_ + "\"):");
+    try {
+        Load();
+    } catch (...) {
+        filesFolder_ = folder_;
+        throw;
+    }
+    filesFolder_ = folder_;
+    Modified = true;
+}
+
+void TPWLevel::Load()
+{
+    const std::string& path = fileName_;
     LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");
     TLoggedOperation operation(Log, "TPWLevel.LoadFromFile() complete.");
     Progress(0, "Loading tiles");

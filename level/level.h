@@ -11,6 +11,7 @@
 #include "app/files.h"
 #include "app/multi_event.h"
 #include "app/text.h"
+#include "level/level_image.h"
 #include "level/map_position.h"
 #include "level/png_image.h"
 #include "level/position_table.h"
@@ -53,6 +54,12 @@ public:
     // Writes the three files beside `path`. Either all of them replace the old ones or, on
     // failure, none does.
     void SaveToFile(const std::string& path);
+    // Fills the level as LoadFromFile(path) would, but with the map, World.ini and
+    // DefaultSavegame.ini of the copy in `copyFolder`; the level is then modified, so that a save
+    // writes the copy's content to `path`.
+    void LoadRecoveryCopy(const std::string& path, const std::string& copyFolder);
+    // The three files' content as a save would write it now.
+    TLevelImage Image() const;
 
     // The earliest room in list order at that position, or none.
     TPWRoom* RoomAt(std::int32_t x, std::int32_t y) const;
@@ -116,6 +123,9 @@ private:
     TStringList ReadLevelTextFile(const std::string& path) const;
     TPendingFile WriteLevelTextFile(const std::string& path, const TStringList& lines) const;
 
+    void Load();
+    TStringList EventParamLines() const;
+    TStringList DefaultSavegameLines() const;
     void LoadTiles();
     TPendingFile SaveTiles();
     void LoadEventParams();
@@ -130,6 +140,9 @@ private:
 
     std::string fileName_;
     std::string folder_;
+    // Where the level's own three files are read from and written to: its folder, but for the
+    // load of a recovery copy.
+    std::string filesFolder_;
     const std::string gameFolder_;
     std::vector<std::unique_ptr<TPWRoom>> rooms_;
     std::vector<TMapPosition> positions_;

@@ -65,7 +65,31 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadHeader(TMapStream& stre
     }
 }
 
+// One room as the map file stores it: its header, the size field and its data.
+void AppendRoomRecord(std::string& out, const TPWRoom& room)
+{
+    out += 'x';
+    out += std::to_string(room.X());
+    out += 'y';
+    out += std::to_string(room.Y());
+    out += '\0';
+    out.append(reinterpret_cast<const char*>(SizeField), sizeof SizeField);
+    out.append(reinterpret_cast<const char*>(room.Data.data()), RoomDataSize);
+}
+
 }  // namespace
+
+TLevelImage TPWLevel::Image() const
+{
+    TLevelImage image;
+    image.MapName = fileName_.substr(folder_.size());
+    image.MapRecords.reserve(rooms_.size() * (RoomDataSize + sizeof SizeField + 24));
+    for (const auto& room : rooms_)
+        AppendRoomRecord(image.MapRecords, *room);
+    image.World = EventParamLines();
+    image.Savegame = DefaultSavegameLines();
+    return image;
+}
 
 void TPWLevel::LoadTiles()
 {
@@ -131,13 +155,7 @@ TPendingFile TPWLevel::SaveTiles()
         batch.clear();
     };
     for (const auto& room : rooms_) {
-        batch += 'x';
-        batch += std::to_string(room->X());
-        batch += 'y';
-        batch += std::to_string(room->Y());
-        batch += '\0';
-        batch.append(reinterpret_cast<const char*>(SizeField), sizeof SizeField);
-        batch.append(reinterpret_cast<const char*>(room->Data.data()), RoomDataSize);
+        AppendRoomRecord(batch, *room);
         if (batch.size() >= GzBufferSize)
             flush();
         if (!failure.empty())

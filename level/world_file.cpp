@@ -131,7 +131,9 @@ void TPWLevel::DeriveNameAndAuthor()
     }
 }
 
-TPendingFile TPWLevel::SaveEventParams()
+TPendingFile TPWLevel::SaveEventParams() { return WriteLevelTextFile(LevelFilePath("World.ini"), EventParamLines()); }
+
+TStringList TPWLevel::EventParamLines() const
 {
     TStringList lines{"[World]"};
     lines.insert(lines.end(), WorldLines.begin(), WorldLines.end());
@@ -147,7 +149,7 @@ TPendingFile TPWLevel::SaveEventParams()
         lines.emplace_back();
     }
     lines.insert(lines.end(), OtherLines.begin(), OtherLines.end());
-    return WriteLevelTextFile(LevelFilePath("World.ini"), lines);
+    return lines;
 }
 
 }  // namespace rw

@@ -88,6 +88,8 @@ int main(int argc, char** argv)
     }));
     rw::TfrmMain window(settings, log, objects);
     mainWindow = &window;
+    if (const std::string state = rw::StateFolder(); !state.empty())
+        window.KeepRecoveryCopies(state + "recovery/");
     const TDisarmAtExit disarmAtExit;
     const std::string level = line.Level.empty() ? std::string() : std::filesystem::absolute(line.Level).string();
     if (!rw::StartUp(window, settings, log, level))

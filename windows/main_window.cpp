@@ -18,6 +18,7 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "editing/level_document.h"
+#include "level/recovery_copies.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/object_chooser.h"

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "level/level.h"
@@ -35,6 +37,7 @@ class TPWObjectCollection;
 class TPWRoom;
 class TPWRoomView;
 class TPWTilesetView;
+class TRecoveryCopies;
 class TSettings;
 class TTileSelection;
 class TVGCircle;
@@ -65,6 +68,9 @@ public:
     // Makes the room at (x, y) the current one; nothing when there is none.
     void GoToRoom(std::int32_t x, std::int32_t y);
 
+    // Keeps copies of unsaved work under `folder`, every AutosaveSeconds while the level is
+    // modified, and offers a copy newer than a level's files when that level is opened.
+    void KeepRecoveryCopies(const std::string& folder);
     void ShowLogPage();
     void BeginProgress(const QString& text);
     void EndProgress();
@@ -125,6 +131,12 @@ private:
     void InstallLevel(std::unique_ptr<TPWLevel> level);
     void DropLevel();
     void OnLoadProgress(int step, int total, const std::string& text);
+
+    // Recovery copies of unsaved work (main_window_recovery.cpp).
+    // The copy of the level at `path` that the user wants restored, if any; a refused one goes.
+    std::optional<std::string> RecoveryCopyToRestore(const std::string& path);
+    void WriteRecoveryCopyWhenDue();
+    void ForgetRecoveryCopy(const std::string& levelFolder);
 
     // Edits and the undo stack (main_window_files.cpp).
     void Push(std::unique_ptr<TEditCommand> command);
@@ -192,6 +204,9 @@ private:
     TPWLog& log_;
     TPWObjectCollection& objects_;
 
+    std::unique_ptr<TRecoveryCopies> recoveryCopies_;
+    QElapsedTimer sinceRecoveryCopy_;
+    bool changedSinceRecoveryCopy_ = false;
     std::unique_ptr<TLevelDocument> document_;
     std::unique_ptr<QUndoStack> undoStack_;
     QUndoGroup* undoGroup_ = nullptr;

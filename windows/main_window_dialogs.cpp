@@ -45,6 +45,12 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
+    dialogs.AskRestoreRecovery = [](QWidget& parent, const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question, QMessageBox::Yes | QMessageBox::No, &parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    };
     dialogs.ShowInstalledLevels = [](TdlgInstalledLevelList& dialog) { return dialog.ShowModal(); };
     dialogs.ChooseGameExecutable = [](QWidget& parent) {
         return PathOf(QFileDialog::getOpenFileName(&parent, QStringLiteral("Where is your Pallowen exe:"), QStringLiteral("."),

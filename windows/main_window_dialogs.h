@@ -21,6 +21,8 @@ struct TMainWindowDialogs {
     std::function<void(QWidget& parent, const QString& text)> ShowMessage;
     // The installed-level dialog's ShowModal.
     std::function<int(TdlgInstalledLevelList& dialog)> ShowInstalledLevels;
+    // Whether to restore the unsaved work kept of a level; true restores.
+    std::function<bool(QWidget& parent, const QString& question)> AskRestoreRecovery;
     // The game's Pallowen.exe, asked for when the game folder is not known.
     std::function<std::string(QWidget& parent)> ChooseGameExecutable;
 

@@ -27,11 +27,15 @@ bool TfrmMain::LoadLevel(const std::string& path)
 {
     if (!MayDiscardLevel())
         return false;
+    const std::optional<std::string> recovered = RecoveryCopyToRestore(path);
     auto level = std::make_unique<TPWLevel>(&log_, settings_.GameFolder);
     BeginProgress(QStringLiteral("Loading level..."));
     level->OnProgress = [this](TPWLevel&, int step, int total, const std::string& text) { OnLoadProgress(step, total, text); };
     try {
-        level->LoadFromFile(path);
+        if (recovered)
+            level->LoadRecoveryCopy(path, *recovered);
+        else
+            level->LoadFromFile(path);
     } catch (const std::exception& error) {
         EndProgress();
         ShowError(error.what());
@@ -40,6 +44,10 @@ bool TfrmMain::LoadLevel(const std::string& path)
     EndProgress();
     level->OnProgress = nullptr;
     InstallLevel(std::move(level));
+    if (recovered) {
+        // The restored work is unsaved: the stack has no clean state to come back to.
+        undoStack_->resetClean();
+    }
     settings_.AddRecent(path);
     UpdateCommandStates();
     UpdateStatusBar();
@@ -74,6 +82,9 @@ void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
         document_->Level().Modified = !clean;
         UpdateStatusBar();
     });
+    connect(undoStack_.get(), &QUndoStack::indexChanged, this, [this] { changedSinceRecoveryCopy_ = true; });
+    changedSinceRecoveryCopy_ = false;
+    sinceRecoveryCopy_.start();
     mvMainSmall->SetLevel(installed);
     mvMainLarge->SetLevel(installed);
     if (!startMarker_) {
@@ -136,6 +147,7 @@ void TfrmMain::miMRUClick(int tag)
 
 bool TfrmMain::SaveTo(const std::string& path)
 {
+    const std::string savedFrom = document_->Level().Folder();
     try {
         document_->Level().SaveToFile(path);
     } catch (const std::exception& error) {
@@ -145,6 +157,8 @@ bool TfrmMain::SaveTo(const std::string& path)
         return false;
     }
     undoStack_->setClean();
+    ForgetRecoveryCopy(savedFrom);
+    ForgetRecoveryCopy(document_->Level().Folder());
     UpdateStatusBar();
     return true;
 }
@@ -176,6 +190,7 @@ bool TfrmMain::MayDiscardLevel()
     case TSaveAnswer::Save:
         return SaveTo(document_->Level().FileName());
     case TSaveAnswer::Discard:
+        ForgetRecoveryCopy(document_->Level().Folder());
         return true;
     case TSaveAnswer::Cancel:
         break;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "level/level_image.h"
+
+namespace rw {
+
+class TPWLog;
+
+// Copies of unsaved work, so that it survives a crash: one folder per level under `root`,
+// named after the level's folder and a hash of its path. A thread of its own writes and removes
+// them in the order asked, so that the editor never waits for a disk; a copy not yet begun is
+// replaced by a newer one of the same level. Nothing is ever written into a level's folder.
+class TRecoveryCopies {
+public:
+    TRecoveryCopies(std::string root, TPWLog* log);
+    // Finishes what was asked, then stops.
+    ~TRecoveryCopies();
+    TRecoveryCopies(const TRecoveryCopies&) = delete;
+    TRecoveryCopies& operator=(const TRecoveryCopies&) = delete;
+
+    void Write(TLevelImage image, const std::string& levelFolder);
+    void Remove(const std::string& levelFolder);
+    // Returns once everything asked before is done.
+    void Finish();
+
+    // The folder of the level's copy, when there is one newer than the level's own files.
+    std::optional<std::string> NewerCopy(const std::string& levelFolder, const std::string& mapName);
+    std::string CopyFolder(const std::string& levelFolder) const;
+
+private:
+    struct TJob {
+        std::string LevelFolder;
+        std::optional<TLevelImage> Image;  // none: remove the copy
+    };
+
+    void Execute();
+    void Run(const TJob& job) const;
+
+    const std::string root_;
+    TPWLog* const log_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<TJob> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is in place
+};
+
+}  // namespace rw
