@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QDialog;
+class QUrl;
 class QWidget;
 
 namespace rw {
@@ -17,6 +19,14 @@ struct TMainWindowDialogs {
     std::function<std::string(QWidget& parent, const std::string& proposedPath)> ChooseSaveFile;
     std::function<TSaveAnswer(QWidget& parent, const QString& question)> AskSaveChanges;
     std::function<void(QWidget& parent, const QString& text)> ShowMessage;
+    // OK or Cancel; true for OK.
+    std::function<bool(QWidget& parent, const QString& question)> Confirm;
+    // The game program for the game folder.
+    std::function<std::string(QWidget& parent)> ChooseGameExecutable;
+    // Runs a dialog of the window modally and gives its result.
+    std::function<int(QDialog& dialog)> ShowModal;
+    // A web page in the user's browser.
+    std::function<void(const QUrl& address)> OpenUrl;
 
     // File dialogs and message boxes.
     static TMainWindowDialogs Standard();

@@ -72,6 +72,7 @@ void TfrmMain::CreateActions()
     actViewShiftsLeadingHere = MakeAction("actViewShiftsLeadingHere", "View", QStringLiteral("Shifts Leading Here"));
     Handle(actViewShiftsLeadingHere, &TfrmMain::actViewShiftsLeadingHereExecute);
     actViewSettings = MakeAction("actViewSettings", "View", QStringLiteral("Settings..."));
+    Handle(actViewSettings, &TfrmMain::actViewSettingsExecute);
 
     actCheckWallSwim = MakeAction("actCheckWallSwim", "Checks", QStringLiteral("Possible Wall-swimming"));
     Handle(actCheckWallSwim, &TfrmMain::actCheckWallSwimExecute);
@@ -81,7 +82,9 @@ void TfrmMain::CreateActions()
     Handle(actCheckUnassignedEvents, &TfrmMain::actCheckUnassignedEventsExecute);
 
     actToolsDuplicateAllRooms = MakeAction("actToolsDuplicateAllRooms", "Tools", QStringLiteral("Duplicate all rooms..."));
+    Handle(actToolsDuplicateAllRooms, &TfrmMain::ShowDuplicateRooms);
     actToolsMultiRoomParam = MakeAction("actToolsMultiRoomParam", "Tools", QStringLiteral("Multi-room change param..."));
+    Handle(actToolsMultiRoomParam, &TfrmMain::actToolsMultiRoomParamExecute);
     actToolsSetStartPos = MakeAction("actToolsSetStartPos", "Tools", QStringLiteral("Set start position"));
     Handle(actToolsSetStartPos, &TfrmMain::actToolsSetStartPosExecute);
     actToolsTestLevel = MakeAction("actToolsTestLevel", "Tools", QStringLiteral("Test-play level"));
@@ -117,6 +120,7 @@ void TfrmMain::CreateActions()
 
     actHelpHelp = MakeAction("actHelpHelp", "Help", QStringLiteral("Show help..."));
     actHelpAbout = MakeAction("actHelpAbout", "Help", QStringLiteral("About..."));
+    Handle(actHelpAbout, &TfrmMain::actHelpAboutExecute);
 }
 
 void TfrmMain::CreateMenus()
@@ -187,6 +191,8 @@ void TfrmMain::CreateMenus()
     pmiChangeParams->setObjectName(QStringLiteral("pmiChangeParams"));
     for (QAction* item : {pmiDuplicate, pmiChangeParams})
         item->setEnabled(false);
+    connect(pmiDuplicate, &QAction::triggered, this, [this] { GuardEvent([&] { ShowDuplicateRooms(); }); });
+    connect(pmiChangeParams, &QAction::triggered, this, [this] { GuardEvent([&] { pmiChangeParamsClick(); }); });
 }
 
 void TfrmMain::ConnectViews()
