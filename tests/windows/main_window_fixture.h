@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPoint>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +63,12 @@ protected:
     TSaveAnswer saveChangesAnswer = TSaveAnswer::Cancel;
     std::vector<QString> questions;
     std::vector<QString> messages;
+    bool confirmAnswer = false;
+    std::vector<QUrl> openedUrls;
+    std::string gameExecutableAnswer;
+    // Runs on each dialog the window shows, shown and exposed but not modal; the dialog's result
+    // is what it leaves. By default it cancels.
+    std::function<void(QDialog& dialog)> driveDialog = [](QDialog& dialog) { dialog.reject(); };
 };
 
 }  // namespace rw::test
