@@ -66,6 +66,7 @@ TEST(ParseVersionTest, ReadsUpToFourNumbersEachEndedByOneCharacter)
         {"1.2.3.4", TVersion{1, 2, 3, 4}},
         {"1.2.4", TVersion{1, 2, 4, 0}},
         {"1.3.0.0\r\n", TVersion{1, 3, 0, 0}},
+        {"1.2.4\r\n", std::nullopt},
         {"1.2.3.4.5", TVersion{1, 2, 3, 4}},
         {"1.2.3.4 and more", TVersion{1, 2, 3, 4}},
         {"7", TVersion{7, 0, 0, 0}},

@@ -64,7 +64,8 @@ void TWebVersionCheck::StartVersionCheck(const std::string& levelName, const std
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer] {
         --pending_;
         reply->deleteLater();
-        *answer += reply->read(AnswerLimit - answer->size());
+        if (reply->isOpen())
+            *answer += reply->read(AnswerLimit - answer->size());
         // A server that answered, even with an error page, has answered; a failed connection has not.
         const bool answered = answer->size() >= AnswerLimit || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (!answered)
