@@ -20,14 +20,13 @@ constexpr int ClientHeight = 389;
 const char* const Credits =
     "A level editor and level checker for the platform game Pallowen.\n"
     "\n"
-    "Idea and design: the Roomwright authors, from years of building Pallowen levels by hand.\n"
-    "Program: the Roomwright authors.\n"
-    "The level file constants were worked out with the help of level builders, and many\n"
-    "problem reports came from the people who use Roomwright every day.\n"
+    "Idea and design: the Roomwright authors, from years of building Pallowen levels by hand. "
+    "Program: the Roomwright authors. "
+    "The constants of the level files were worked out with the help of level builders, and many problem reports "
+    "came from the people who use Roomwright every day.\n"
     "\n"
-    "Thanks to the author of Pallowen for the game itself, to everyone who made levels,\n"
-    "tilesets, music and pictures for it, and to the Pallowen forum community for their\n"
-    "patience, their ideas and their testing.";
+    "Thanks to the author of Pallowen for the game itself, to everyone who made levels, tilesets, music and pictures "
+    "for it, and to the Pallowen forum community for their patience, their ideas and their testing.";
 
 }  // namespace
 

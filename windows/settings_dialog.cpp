@@ -51,7 +51,7 @@ TdlgSettings::TdlgSettings(TSettings& settings, TPWLog& log, TMainWindowDialogs&
     setWindowTitle(QStringLiteral("Settings:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(80, 110);
-    resize(480, 420);
+    resize(480, 440);
 
     auto* pGameFolder = LoweredPanel(*this, "pGameFolder");
     pGameFolder->setFixedHeight(57);
@@ -81,9 +81,10 @@ TdlgSettings::TdlgSettings(TSettings& settings, TPWLog& log, TMainWindowDialogs&
     QPalette face = mStatPlea->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     mStatPlea->setPalette(face);
+    // The plea's first three lines are one sentence, wrapped to the memo's width.
     mStatPlea->setPlainText(
-        QStringLiteral("Please do allow statistics collection if possible. This way the authors of Roomwright will know \n"
-                       "how many people actually do use the program (so that we don't make a program for \n"
+        QStringLiteral("Please do allow statistics collection if possible. This way the authors of Roomwright will know "
+                       "how many people actually do use the program (so that we don't make a program for "
                        "nobody ;)\n"
                        "\n"
                        "The only statistics collected are Roomwright version number and level name being edited."));

@@ -38,8 +38,10 @@ TWebVersionCheck::TWebVersionCheck(TSettings& settings, QWidget& window, TMainWi
 TWebVersionCheck::~TWebVersionCheck()
 {
     // Open requests are aborted with the manager; none may call back into a checker that is gone.
-    for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>())
+    for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>()) {
         reply->disconnect();
+        reply->abort();
+    }
 }
 
 void TWebVersionCheck::StartVersionCheck(const std::string& levelName, const std::string& author)
