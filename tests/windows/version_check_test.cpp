@@ -38,6 +38,8 @@ public:
     }
 
     QByteArray Body;
+    // A whole response of its own in place of the plain answer with Body.
+    QByteArray Response;
     bool Silent = false;
     std::vector<QByteArray> Requests;
 
@@ -52,8 +54,9 @@ private:
         Requests.push_back(head.left(end));
         if (Silent)
             return;
-        socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                     QByteArray::number(Body.size()) + "\r\n\r\n" + Body);
+        socket.write(!Response.isEmpty() ? Response
+                                         : "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                                               QByteArray::number(Body.size()) + "\r\n\r\n" + Body);
         socket.disconnectFromHost();
     }
 
@@ -178,6 +181,19 @@ TEST_F(VersionCheckTest, NoServerNoRequestAndAFailedRequestSaysNothing)
     check.StartVersionCheck("Meadow", "Roomwright");
     ASSERT_TRUE(QTest::qWaitFor([&] { return check.Pending() == 0; }, 5000));
     EXPECT_FALSE(check.VersionAnswered());
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(VersionCheckTest, NeverFollowsARedirectToAnotherHost)
+{
+    TLoopbackServer elsewhere;
+    elsewhere.Body = "999.0.0.0";
+    const QByteArray otherHost = "http://localhost:" + QByteArray::number(QUrl(elsewhere.Address().c_str()).port());
+    server.Response = "HTTP/1.1 302 Found\r\nLocation: " + otherHost +
+                      "/Roomwright/version_check.php\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    CheckAndWait();
+    QTest::qWait(200);
+    EXPECT_TRUE(elsewhere.Requests.empty());
     EXPECT_TRUE(questions.empty());
 }
 
