@@ -56,8 +56,7 @@ TdlgAbout::TdlgAbout(const TAddresses& addresses, TMainWindowDialogs& dialogs, Q
 
 QPushButton* TdlgAbout::AddressButton(const char* name, const QString& caption, const std::string& address)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = Named(new QPushButton(caption, this), name);
     button->setAutoDefault(false);
     button->setEnabled(!address.empty());
     const QUrl url = QUrl::fromUserInput(ToQString(address));

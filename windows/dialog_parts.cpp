@@ -15,8 +15,7 @@ constexpr int ButtonPanelHeight = 26;
 
 TThinIcoButton* FlatButton(QWidget& parent, const char* name, const QString& caption, const QImage& glyph)
 {
-    auto* button = new TThinIcoButton(&parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = Named(new TThinIcoButton(&parent), name);
     button->SetCaption(caption);
     button->SetGlyph(glyph);
     button->setFixedHeight(ButtonPanelHeight - 2);
@@ -52,8 +51,7 @@ QLabel* BoldLabel(const QString& text, QWidget& parent)
 
 QFrame* LoweredPanel(QWidget& parent, const char* name)
 {
-    auto* panel = new QFrame(&parent);
-    panel->setObjectName(QString::fromLatin1(name));
+    auto* panel = Named(new QFrame(&parent), name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return panel;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 class QFrame;
 class QLabel;
-class QWidget;
 
 namespace rw {
 
@@ -18,6 +18,14 @@ struct TDialogButtons {
     TThinIcoButton* Cancel = nullptr;
 };
 TDialogButtons MakeDialogButtons(QWidget& parent, const QString& okCaption, const QString& cancelCaption, int cancelWidth);
+
+// The widget with its component name as its object name, by which tests find it.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 
 QLabel* BoldLabel(const QString& text, QWidget& parent);
 // A panel with a lowered edge.

@@ -32,13 +32,6 @@ constexpr TOption Options[] = {
     {"chbModOutWarps", "Modify outgoing warps", &TRoomDuplicatorSettings::ModOutWarps},
 };
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, std::int32_t centerY, TExecute execute, QWidget* parent)

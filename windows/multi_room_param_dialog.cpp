@@ -18,13 +18,6 @@ namespace rw {
 
 namespace {
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QStringList ParamList()
 {
     QStringList names;

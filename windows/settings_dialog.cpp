@@ -23,13 +23,6 @@ namespace rw {
 
 namespace {
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 // The folder of a file's path, ending in '/'.

@@ -19,26 +19,6 @@
 namespace rw::test {
 namespace {
 
-template <typename Widget>
-Widget& Child(QDialog& dialog, const char* name)
-{
-    auto* found = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    if (!found)
-        throw std::runtime_error(std::string("no component ") + name);
-    return *found;
-}
-
-void Retype(QLineEdit& box, const char* text)
-{
-    box.setFocus();
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&box, Qt::Key_Delete);
-    QTest::keyClicks(&box, QString::fromLatin1(text));
-}
-
-// Near the left edge, where a check box or radio button has its mark.
-void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(8, widget.height() / 2)); }
-
 using TRoomList = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 std::vector<TPWRoom*> RoomsOf(const TPWLevel& level, const TRoomList& positions)
@@ -117,9 +97,9 @@ TEST_F(BulkToolsTest, DuplicateAllRoomsProposesTheRowsBelowWarnsWhileTypingAndIs
     const auto after = Saved();
     EXPECT_TRUE(SameFiles(after, ModelFiles("Model", [](TPWLevel& level) {
                   const TRoomSelection none;
-                  TRoomDuplicatorSettings settings;
-                  settings.ModOutWarps = true;
-                  TRoomDuplicator(level, false, none).Execute(-2, 10, settings);
+                  TRoomDuplicatorSettings options;
+                  options.ModOutWarps = true;
+                  TRoomDuplicator(level, false, none).Execute(-2, 10, options);
               })));
     EXPECT_EQ(window->UndoStack()->count(), 1);
     for (int round = 0; round < 2; ++round) {

@@ -8,6 +8,16 @@
 
 namespace rw::test {
 
+void Retype(QWidget& box, const QString& text)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, text);
+}
+
+void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(8, widget.height() / 2)); }
+
 MainWindowTest::MainWindowTest() : settings(folder / "Roomwright.ini", [](const std::string&) {})
 {
     settings.GameFolder = DEMO_GAME_FOLDER;

@@ -21,6 +21,20 @@
 
 namespace rw::test {
 
+// A component of a dialog by its name.
+template <typename Widget>
+Widget& Child(QDialog& dialog, const char* name)
+{
+    auto* found = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("no component ") + name);
+    return *found;
+}
+// Replaces the text of an edit box by typing.
+void Retype(QWidget& box, const QString& text);
+// A left click near the widget's left edge, where a check box or radio button has its mark.
+void Click(QWidget& widget);
+
 // The main window with the demo game as its game folder and a copy of the demo level Meadow in
 // a folder of its own. Dialogs answer from the fixture's fields and record what they were asked.
 class MainWindowTest : public testing::Test {

@@ -11,25 +11,6 @@
 namespace rw::test {
 namespace {
 
-template <typename Widget>
-Widget& Child(QDialog& dialog, const char* name)
-{
-    auto* found = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    if (!found)
-        throw std::runtime_error(std::string("no component ") + name);
-    return *found;
-}
-
-void Retype(QWidget& box, const QString& text)
-{
-    box.setFocus();
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&box, Qt::Key_Delete);
-    QTest::keyClicks(&box, text);
-}
-
-void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(8, widget.height() / 2)); }
-
 class SettingsDialogTest : public MainWindowTest {
 protected:
     void ShowSettings(const std::function<void(QDialog&)>& drive)
