@@ -32,6 +32,8 @@ std::size_t DigitRun(std::string_view text)
 
 }  // namespace
 
+int ParamOffset(int number) { return IsParam(number) ? ParamBytes[static_cast<std::size_t>(number)] : -1; }
+
 std::uint8_t GetParam(const TPWRoom& room, int number)
 {
     return IsParam(number) ? room.Param(ParamBytes[static_cast<std::size_t>(number)]) : 0;

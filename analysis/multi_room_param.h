@@ -12,6 +12,8 @@ class TPWRoom;
 // The six room parameters in the order the lists show them; the position is the number.
 inline constexpr std::array<const char*, 6> ParamNames = {"Music", "AtmosA", "AtmosB", "TilesetA", "TilesetB", "Background"};
 
+// Where the parameter's byte lies in the room record; -1 for a number outside 0..5.
+int ParamOffset(int number);
 // The parameter byte; 0 for a number outside 0..5.
 std::uint8_t GetParam(const TPWRoom& room, int number);
 // Stores the low 8 bits, so values wrap modulo 256; then recomputes the room, drops the room's

@@ -112,6 +112,13 @@ void TRoomDuplicator::CheckOffsetFits(const std::vector<TPWRoom*>& sources, std:
 
 int TRoomDuplicator::Execute(std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& settings)
 {
+    const int added = AddCopies(dx, dy, settings);
+    Level.MarkChanged();
+    return added;
+}
+
+int TRoomDuplicator::AddCopies(std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& settings)
+{
     // Copies appended during the run are no sources.
     const std::vector<TPWRoom*> sources = Sources();
     CheckOffsetFits(sources, dx, dy, settings);
@@ -129,7 +136,6 @@ int TRoomDuplicator::Execute(std::int32_t dx, std::int32_t dy, const TRoomDuplic
     }
     // A copy resolved its neighbours before the copies after it existed.
     Level.ResolveNeighborsAround(copies);
-    Level.MarkChanged();
     return static_cast<int>(sources.size());
 }
 

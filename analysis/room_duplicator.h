@@ -44,6 +44,9 @@ public:
     // offset that would move a room or a link past the edge of the 32-bit map. Returns the
     // number of rooms added.
     int Execute(std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& settings);
+    // As Execute, without marking the level changed: for an editor that announces the copies
+    // itself.
+    int AddCopies(std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& settings);
 
     TPWLevel& Level;
     bool SelectionOnly;

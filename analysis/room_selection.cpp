@@ -51,6 +51,19 @@ bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
     return firstAt_.Find(x, y) != nullptr;
 }
 
+void TRoomSelection::Remove(const std::vector<TPWRoom*>& rooms)
+{
+    TFlatIndex<bool> leaving;
+    for (const TPWRoom* room : rooms)
+        leaving.Add(reinterpret_cast<std::uintptr_t>(room), true);
+    const std::vector<TPWRoom*> kept = rooms_;
+    const std::vector<TMapPosition> keptPositions = roomPositions_;
+    Clear();
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!leaving.Find(reinterpret_cast<std::uintptr_t>(kept[i])))
+            Add(*kept[i], keptPositions[i]);
+}
+
 void TRoomSelection::Clear()
 {
     rooms_.clear();

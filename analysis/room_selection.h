@@ -19,6 +19,9 @@ public:
     // in room order, as a drag on the map does.
     void SelectRange(const TPWLevel& level, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Add(TPWRoom& room);
+    // Drops those of the rooms that are selected, keeping the others in order; the rooms dropped
+    // are compared only, so they may be gone already.
+    void Remove(const std::vector<TPWRoom*>& rooms);
     void Clear();
 
     bool Contains(const TPWRoom& room) const;

@@ -1,29 +1,20 @@
 #include "windows/installed_level_list.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "views/qt_convert.h"
-#include "views/standard_glyphs.h"
 #include "views/thin_ico_button.h"
+#include "windows/dialog_parts.h"
 
 namespace rw {
 
 namespace {
 
 constexpr int EntryRole = Qt::UserRole;
-
-QFrame* LoweredPanel(QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
 
 }  // namespace
 
@@ -39,16 +30,11 @@ TdlgInstalledLevelList::TdlgInstalledLevelList(std::string gameFolder, const QSt
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QFrame* pMain = LoweredPanel(this);
+    QFrame* pMain = LoweredPanel(*this, "pMain");
     auto* mainLayout = new QVBoxLayout(pMain);
     mainLayout->setContentsMargins(8, 4, 8, 8);
-    auto* lWorlds = new QLabel(QStringLiteral("Choose a level:"), pMain);
-    QFont bold = lWorlds->font();
-    bold.setBold(true);
-    lWorlds->setFont(bold);
-    mainLayout->addWidget(lWorlds);
-    lvWorld = new QTreeWidget(pMain);
-    lvWorld->setObjectName(QStringLiteral("lvWorld"));
+    mainLayout->addWidget(Named(BoldLabel(QStringLiteral("Choose a level:"), *pMain), "lWorlds"));
+    lvWorld = Named(new QTreeWidget(pMain), "lvWorld");
     lvWorld->setRootIsDecorated(false);
     lvWorld->setUniformRowHeights(true);
     lvWorld->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,25 +50,13 @@ TdlgInstalledLevelList::TdlgInstalledLevelList(std::string gameFolder, const QSt
     mainLayout->addWidget(lvWorld);
     layout->addWidget(pMain, 1);
 
-    pTl = LoweredPanel(this);
-    pTl->setFixedHeight(25);
-    tlOK = new TThinIcoButton(pTl);
-    tlOK->setObjectName(QStringLiteral("tlOK"));
-    tlOK->SetCaption(QStringLiteral("&OK"));
-    tlOK->SetGlyph(OkGlyph());
-    tlOK->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
-    tlCancel = new TThinIcoButton(pTl);
-    tlCancel->setObjectName(QStringLiteral("tlCancel"));
-    tlCancel->SetCaption(QStringLiteral("&Cancel"));
-    tlCancel->SetGlyph(CancelGlyph());
-    tlCancel->OnClick = [this](TThinIcoButton&) { reject(); };
-    auto* buttons = new QHBoxLayout(pTl);
-    buttons->setContentsMargins(1, 1, 1, 1);
-    buttons->setSpacing(0);
+    const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 0);
     // OK takes the left half of the row, Cancel the rest.
-    buttons->addWidget(tlOK, 1);
-    buttons->addWidget(tlCancel, 1);
-    layout->addWidget(pTl);
+    buttons.Cancel->setMaximumWidth(QWIDGETSIZE_MAX);
+    static_cast<QHBoxLayout*>(buttons.Panel->layout())->setStretchFactor(buttons.Cancel, 1);
+    buttons.Ok->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
+    buttons.Cancel->OnClick = [this](TThinIcoButton&) { reject(); };
+    layout->addWidget(buttons.Panel);
 }
 
 TdlgInstalledLevelList::~TdlgInstalledLevelList() = default;

@@ -8,11 +8,8 @@
 #include "level/installed_levels.h"
 
 class QTreeWidget;
-class QFrame;
 
 namespace rw {
-
-class TThinIcoButton;
 
 // Lets the user choose one of the levels installed in the game. The folders are listed at
 // once; their names and authors follow as a background reader finds them.
@@ -44,9 +41,6 @@ private:
     std::vector<TWorldDesc> entries_;
     std::string selectedFolder_;
     QTreeWidget* lvWorld;
-    QFrame* pTl;
-    TThinIcoButton* tlOK;
-    TThinIcoButton* tlCancel;
     // Last, so that it stops before the entries and the list it reports to go.
     std::unique_ptr<TWorldParamUpdater> updater_;
 };

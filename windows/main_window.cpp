@@ -29,6 +29,7 @@
 #include "views/vg_rect.h"
 #include "windows/click_label.h"
 #include "windows/image_view.h"
+#include "windows/web_version_check.h"
 
 namespace rw {
 
@@ -73,6 +74,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     resize(DesignWidth, DesignHeight);
     setMinimumSize(900, 600);
     undoGroup_ = new QUndoGroup(this);
+    versionCheck_ = std::make_unique<TWebVersionCheck>(settings_, *this, Dialogs);
 
     CreateComponents();
     CreateListWindows();

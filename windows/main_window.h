@@ -46,6 +46,7 @@ class TfrmShiftList;
 class TfrmShiftsToHere;
 class TfrmViewPowerups;
 class TfrmWallSwimList;
+class TWebVersionCheck;
 struct TLevelChange;
 
 // The editor's main window: it holds the open level with its undo stack and the room shown,
@@ -96,6 +97,8 @@ public:
 
     // Where file names, questions and messages come from; tests put their own answers here.
     TMainWindowDialogs Dialogs;
+    // The version checks that level loads start.
+    TWebVersionCheck& VersionCheck() const { return *versionCheck_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -194,6 +197,16 @@ private:
     void actCheckL3GrassExecute();
     void actCheckUnassignedEventsExecute();
 
+    // The bulk tools, settings and about dialogs (main_window_tools.cpp).
+    TPWMapView& ActiveMap() const;
+    void ShowDuplicateRooms();
+    void ShowMultiRoomParam(bool withSelection);
+    void actToolsMultiRoomParamExecute() { ShowMultiRoomParam(false); }
+    void pmiChangeParamsClick() { ShowMultiRoomParam(true); }
+    void actViewSettingsExecute();
+    void actHelpAboutExecute();
+    void StartVersionCheck();
+
     // The list windows (main_window_lists.cpp).
     void CreateListWindows();
     void actViewPowerupsExecute();
@@ -262,6 +275,7 @@ private:
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TVGRect> brushPreview_;
     std::unique_ptr<TVGCircle> startMarker_;
+    std::unique_ptr<TWebVersionCheck> versionCheck_;
 
     // Actions.
     QAction* actFileNew = nullptr;

@@ -1,6 +1,8 @@
 #include "windows/main_window_dialogs.h"
 
 #include <QFile>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -52,10 +54,17 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
         return box.exec() == QMessageBox::Yes;
     };
     dialogs.ShowInstalledLevels = [](TdlgInstalledLevelList& dialog) { return dialog.ShowModal(); };
+    dialogs.Confirm = [](QWidget& parent, const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question, QMessageBox::Ok | QMessageBox::Cancel, &parent);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Ok;
+    };
     dialogs.ChooseGameExecutable = [](QWidget& parent) {
         return PathOf(QFileDialog::getOpenFileName(&parent, QStringLiteral("Where is your Pallowen exe:"), QStringLiteral("."),
-                                                   QStringLiteral("Pallowen Executable (Pallowen.exe)")));
+                                                   QStringLiteral("Pallowen Executable (Pallowen.exe pallowen.exe PALLOWEN.EXE)")));
     };
+    dialogs.ShowModal = [](QDialog& dialog) { return dialog.exec(); };
+    dialogs.OpenUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
     return dialogs;
 }
 

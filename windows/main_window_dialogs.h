@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QDialog;
+class QUrl;
 class QWidget;
 
 namespace rw {
@@ -23,8 +25,14 @@ struct TMainWindowDialogs {
     std::function<int(TdlgInstalledLevelList& dialog)> ShowInstalledLevels;
     // Whether to restore the unsaved work kept of a level; true restores.
     std::function<bool(QWidget& parent, const QString& question)> AskRestoreRecovery;
-    // The game's Pallowen.exe, asked for when the game folder is not known.
+    // OK or Cancel; true for OK.
+    std::function<bool(QWidget& parent, const QString& question)> Confirm;
+    // The game program for the game folder.
     std::function<std::string(QWidget& parent)> ChooseGameExecutable;
+    // Runs a dialog of the window modally and gives its result.
+    std::function<int(QDialog& dialog)> ShowModal;
+    // A web page in the user's browser.
+    std::function<void(const QUrl& address)> OpenUrl;
 
     // File dialogs and message boxes.
     static TMainWindowDialogs Standard();

@@ -51,6 +51,7 @@ bool TfrmMain::LoadLevel(const std::string& path)
     settings_.AddRecent(path);
     UpdateCommandStates();
     UpdateStatusBar();
+    StartVersionCheck();
     return true;
 }
 
@@ -231,6 +232,11 @@ void TfrmMain::OnDocumentChange(const TLevelChange& change)
 {
     if (change.StartMoved)
         UpdateStartMarker();
+    if (!change.Removed.empty())
+        for (TPWMapView* map : {mvMainSmall, mvMainLarge}) {
+            map->SelectedRooms().Remove(change.Removed);
+            map->update();
+        }
     if (!currentRoom_)
         return;
     if (std::find(change.Removed.begin(), change.Removed.end(), currentRoom_) != change.Removed.end())

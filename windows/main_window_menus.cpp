@@ -73,6 +73,7 @@ void TfrmMain::CreateActions()
     actViewShiftsLeadingHere = MakeAction("actViewShiftsLeadingHere", "View", QStringLiteral("Shifts Leading Here"));
     Handle(actViewShiftsLeadingHere, &TfrmMain::actViewShiftsLeadingHereExecute);
     actViewSettings = MakeAction("actViewSettings", "View", QStringLiteral("Settings..."));
+    Handle(actViewSettings, &TfrmMain::actViewSettingsExecute);
 
     actCheckWallSwim = MakeAction("actCheckWallSwim", "Checks", QStringLiteral("Possible Wall-swimming"));
     Handle(actCheckWallSwim, &TfrmMain::actCheckWallSwimExecute);
@@ -82,7 +83,9 @@ void TfrmMain::CreateActions()
     Handle(actCheckUnassignedEvents, &TfrmMain::actCheckUnassignedEventsExecute);
 
     actToolsDuplicateAllRooms = MakeAction("actToolsDuplicateAllRooms", "Tools", QStringLiteral("Duplicate all rooms..."));
+    Handle(actToolsDuplicateAllRooms, &TfrmMain::ShowDuplicateRooms);
     actToolsMultiRoomParam = MakeAction("actToolsMultiRoomParam", "Tools", QStringLiteral("Multi-room change param..."));
+    Handle(actToolsMultiRoomParam, &TfrmMain::actToolsMultiRoomParamExecute);
     actToolsSetStartPos = MakeAction("actToolsSetStartPos", "Tools", QStringLiteral("Set start position"));
     Handle(actToolsSetStartPos, &TfrmMain::actToolsSetStartPosExecute);
     actToolsTestLevel = MakeAction("actToolsTestLevel", "Tools", QStringLiteral("Test-play level"));
@@ -118,6 +121,7 @@ void TfrmMain::CreateActions()
 
     actHelpHelp = MakeAction("actHelpHelp", "Help", QStringLiteral("Show help..."));
     actHelpAbout = MakeAction("actHelpAbout", "Help", QStringLiteral("About..."));
+    Handle(actHelpAbout, &TfrmMain::actHelpAboutExecute);
 }
 
 void TfrmMain::CreateMenus()
@@ -188,6 +192,8 @@ void TfrmMain::CreateMenus()
     pmiChangeParams->setObjectName(QStringLiteral("pmiChangeParams"));
     for (QAction* item : {pmiDuplicate, pmiChangeParams})
         item->setEnabled(false);
+    connect(pmiDuplicate, &QAction::triggered, this, [this] { GuardEvent([&] { ShowDuplicateRooms(); }); });
+    connect(pmiChangeParams, &QAction::triggered, this, [this] { GuardEvent([&] { pmiChangeParamsClick(); }); });
 }
 
 void TfrmMain::ConnectViews()

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "analysis/room_selection.h"
+#include "editing/duplicate_rooms_edit.h"
+#include "editing/param_edit.h"
 #include "editing/record_edit.h"
 #include "editing/room_edits.h"
 #include "editing/script_edit.h"
@@ -67,6 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandCase{"start",
                      [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
                          return TStartEdit::Make(*f.document, {-3, 1001, 24, 9, {true, false, false, true}});
+                     }},
+        TCommandCase{"duplicateAll",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         const TRoomSelection none;
+                         TRoomDuplicator duplicator(f.document->Level(), false, none);
+                         return TDuplicateRoomsEdit::Make(*f.document, duplicator, 0, 2, {});
+                     }},
+        TCommandCase{"duplicateSelectionWithWarpsAndShifts",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         TRoomSelection selection;
+                         for (const auto& [x, y] : {std::pair{1001, 1000}, {1000, 1001}, {1000, 1000}})
+                             selection.Add(f.Room(x, y));
+                         TRoomDuplicator duplicator(f.document->Level(), true, selection);
+                         TRoomDuplicatorSettings all{true, true, true, true, true, true};
+                         return TDuplicateRoomsEdit::Make(*f.document, duplicator, -3, 7, all);
+                     }},
+        TCommandCase{"paramSetMusic",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         std::vector<TPWRoom*> rooms;
+                         for (const auto& room : f.document->Level().Rooms())
+                             rooms.push_back(room.get());
+                         return TParamEdit::Make(*f.document, PlanParamChange({0, TParamOperation::SetTo, 300}, rooms));
+                     }},
+        TCommandCase{"paramExchange",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         TPWRoom& room = f.Room(1000, 1000);
+                         return TParamEdit::Make(*f.document, PlanParamChange({1, TParamOperation::ExchangeWith, 0, 2}, {&room}));
                      }},
         TCommandCase{"startPowersOnly",
                      [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
@@ -134,6 +164,39 @@ TEST(CommandsMergeTest, ATilesetThatCannotBeReadMakesNoCommandAndChangesNothing)
     TLevelDocument document{std::unique_ptr<TPWLevel>(level)};
     EXPECT_ANY_THROW(TRecordEdit::Make(document, "Change Tileset", room, TilesetStepWrites(room, 0, 1)));
     EXPECT_EQ(room.Param(TilesetA), 0);
+}
+
+TEST(DuplicateRoomsEditTest, UndoTakesOutExactlyTheCopiesAndTheNeighboursFollow)
+{
+    test::TDocumentFixture fixture;
+    TPWLevel& level = fixture.document->Level();
+    const TRoomSelection none;
+    TRoomDuplicator duplicator(level, false, none);
+    auto edit = TDuplicateRoomsEdit::Make(*fixture.document, duplicator, 0, 2, {});
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(level.Rooms().size(), 4u) << "made, but not applied before its first redo";
+    EXPECT_EQ(edit->RoomCount(), 4u);
+    TPWRoom& above = fixture.Room(1000, 1001);
+    edit->Redo(*fixture.document);
+    ASSERT_EQ(level.Rooms().size(), 8u);
+    TPWRoom* copy = level.RoomAt(1000, 1002);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(above.Neighbor[EdgeDown], copy);
+    edit->Undo(*fixture.document);
+    EXPECT_EQ(level.Rooms().size(), 4u);
+    EXPECT_EQ(level.RoomAt(1000, 1002), nullptr);
+    EXPECT_EQ(above.Neighbor[EdgeDown], nullptr);
+    edit->Redo(*fixture.document);
+    EXPECT_EQ(level.RoomAt(1000, 1002), copy) << "the same rooms come back";
+}
+
+TEST(DuplicateRoomsEditTest, NothingToCopyIsNoCommand)
+{
+    test::TDocumentFixture fixture;
+    const TRoomSelection none;
+    TRoomDuplicator duplicator(fixture.document->Level(), true, none);
+    EXPECT_EQ(TDuplicateRoomsEdit::Make(*fixture.document, duplicator, 0, 2, {}), nullptr);
+    EXPECT_FALSE(fixture.document->Level().Modified);
 }
 
 }  // namespace

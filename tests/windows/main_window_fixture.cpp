@@ -8,6 +8,16 @@
 
 namespace rw::test {
 
+void Retype(QWidget& box, const QString& text)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, text);
+}
+
+void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(8, widget.height() / 2)); }
+
 MainWindowTest::MainWindowTest() : settings(folder / "Roomwright.ini", [](const std::string&) {})
 {
     settings.GameFolder = DEMO_GAME_FOLDER;
@@ -21,6 +31,19 @@ MainWindowTest::MainWindowTest() : settings(folder / "Roomwright.ini", [](const 
         return saveChangesAnswer;
     };
     window->Dialogs.ShowMessage = [this](QWidget&, const QString& text) { messages.push_back(text); };
+    window->Dialogs.Confirm = [this](QWidget&, const QString& question) {
+        questions.push_back(question);
+        return confirmAnswer;
+    };
+    window->Dialogs.OpenUrl = [this](const QUrl& address) { openedUrls.push_back(address); };
+    window->Dialogs.ChooseGameExecutable = [this](QWidget&) { return gameExecutableAnswer; };
+    window->Dialogs.ShowModal = [this](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        driveDialog(dialog);
+        dialog.hide();
+        return dialog.result();
+    };
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }

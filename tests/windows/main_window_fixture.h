@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPoint>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,20 @@
 #include "windows/main_window.h"
 
 namespace rw::test {
+
+// A component of a dialog by its name.
+template <typename Widget>
+Widget& Child(QDialog& dialog, const char* name)
+{
+    auto* found = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    if (!found)
+        throw std::runtime_error(std::string("no component ") + name);
+    return *found;
+}
+// Replaces the text of an edit box by typing.
+void Retype(QWidget& box, const QString& text);
+// A left click near the widget's left edge, where a check box or radio button has its mark.
+void Click(QWidget& widget);
 
 // The main window with the demo game as its game folder and a copy of the demo level Meadow in
 // a folder of its own. Dialogs answer from the fixture's fields and record what they were asked.
@@ -60,6 +77,12 @@ protected:
     TSaveAnswer saveChangesAnswer = TSaveAnswer::Cancel;
     std::vector<QString> questions;
     std::vector<QString> messages;
+    bool confirmAnswer = false;
+    std::vector<QUrl> openedUrls;
+    std::string gameExecutableAnswer;
+    // Runs on each dialog the window shows, shown and exposed but not modal; the dialog's result
+    // is what it leaves. By default it cancels.
+    std::function<void(QDialog& dialog)> driveDialog = [](QDialog& dialog) { dialog.reject(); };
 };
 
 }  // namespace rw::test

@@ -1,0 +1,59 @@
+#include "windows/dialog_parts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "views/dialog_glyphs.h"
+#include "views/thin_ico_button.h"
+
+namespace rw {
+
+namespace {
+
+constexpr int ButtonPanelHeight = 26;
+
+TThinIcoButton* FlatButton(QWidget& parent, const char* name, const QString& caption, const QImage& glyph)
+{
+    auto* button = Named(new TThinIcoButton(&parent), name);
+    button->SetCaption(caption);
+    button->SetGlyph(glyph);
+    button->setFixedHeight(ButtonPanelHeight - 2);
+    return button;
+}
+
+}  // namespace
+
+TDialogButtons MakeDialogButtons(QWidget& parent, const QString& okCaption, const QString& cancelCaption, int cancelWidth)
+{
+    TDialogButtons buttons;
+    buttons.Panel = LoweredPanel(parent, "pTl");
+    buttons.Panel->setFixedHeight(ButtonPanelHeight);
+    auto* layout = new QHBoxLayout(buttons.Panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    buttons.Ok = FlatButton(*buttons.Panel, "tlOK", okCaption, OkGlyph());
+    buttons.Cancel = FlatButton(*buttons.Panel, "tlCancel", cancelCaption, CancelGlyph());
+    buttons.Cancel->setFixedWidth(cancelWidth);
+    layout->addWidget(buttons.Ok, 1);
+    layout->addWidget(buttons.Cancel);
+    return buttons;
+}
+
+QLabel* BoldLabel(const QString& text, QWidget& parent)
+{
+    auto* label = new QLabel(text, &parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QFrame* LoweredPanel(QWidget& parent, const char* name)
+{
+    auto* panel = Named(new QFrame(&parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
+
+}  // namespace rw
