@@ -54,4 +54,21 @@ void SaveToFile(benchmark::State& state)
         level->SaveToFile(mapFile);
 }
 
+// The part of a recovery copy the editor's own thread does: the level taken as bytes and lines.
+void RecoveryImage(benchmark::State& state)
+{
+    const TPWLevel& level = Levels().Loaded(Rooms(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(level.Image());
+}
+
+// The part the copy's own thread does: compressing and writing the three files.
+void RecoveryWrite(benchmark::State& state)
+{
+    const TLevelImage image = Levels().Loaded(Rooms(state)).Image();
+    const std::string folder = Levels().OutputFolder("recovery-" + std::to_string(Rooms(state)));
+    for (auto _ : state)
+        WriteLevelImage(image, folder);
+}
+
 }  // namespace rw::bench

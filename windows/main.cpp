@@ -17,6 +17,7 @@
 #include "windows/crash_question.h"
 #include "windows/main_window.h"
 #include "windows/start_up.h"
+#include "windows/termination.h"
 
 namespace {
 
@@ -91,6 +92,13 @@ int main(int argc, char** argv)
     if (const std::string state = rw::StateFolder(); !state.empty())
         window.KeepRecoveryCopies(state + "recovery/");
     const TDisarmAtExit disarmAtExit;
+    // Asked to end, as at a logout, the program keeps unsaved work as a recovery copy and ends
+    // without questions, writing its settings on the way out.
+    rw::HandleTermination([&] {
+        log.Add(rw::LogWarning, "Asked to end: unsaved work is kept as a recovery copy");
+        window.KeepRecoveryCopyNow();
+        QCoreApplication::exit(0);
+    });
     const std::string level = line.Level.empty() ? std::string() : std::filesystem::absolute(line.Level).string();
     if (!rw::StartUp(window, settings, log, level))
         return 0;

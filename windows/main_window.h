@@ -72,6 +72,8 @@ public:
     // Keeps copies of unsaved work under `folder`, every AutosaveSeconds while the level is
     // modified, and offers a copy newer than a level's files when that level is opened.
     void KeepRecoveryCopies(const std::string& folder);
+    // Writes the copy of unsaved work at once and waits until it is on disk.
+    void KeepRecoveryCopyNow();
     void ShowLogPage();
     void BeginProgress(const QString& text);
     void EndProgress();

@@ -57,6 +57,16 @@ void TfrmMain::WriteRecoveryCopyWhenDue()
     sinceRecoveryCopy_.start();
 }
 
+void TfrmMain::KeepRecoveryCopyNow()
+{
+    if (!recoveryCopies_ || !document_ || undoStack_->isClean())
+        return;
+    if (changedSinceRecoveryCopy_)
+        recoveryCopies_->Write(document_->Level().Image(), document_->Level().Folder());
+    changedSinceRecoveryCopy_ = false;
+    recoveryCopies_->Finish();
+}
+
 void TfrmMain::ForgetRecoveryCopy(const std::string& levelFolder)
 {
     if (recoveryCopies_ && !levelFolder.empty())

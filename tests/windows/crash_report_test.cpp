@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QTest>
 #include <atomic>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
 #include "app/crash_reporter.h"
+#include "app/fatal_signals.h"
 #include "app/log.h"
+#include "app/log_file.h"
+#include "tests/support/fixtures.h"
 #include "windows/crash_question.h"
 
 namespace rw::test {
@@ -117,6 +121,24 @@ TEST_F(CrashReportTest, AMainThreadWaitingForTheWorkerDoesNotDeadlock)
     worker.join();
     EXPECT_EQ(questions, 0);
     QTRY_COMPARE(questions.load(), 1);
+}
+
+// The report of a fatal signal reaches the log file before the signal ends the process.
+TEST(FatalSignalTest, TheReportIsInTheLogFileAndTheSignalStillEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TTempFolder state;
+    const auto crash = [&] {
+        const TLogFile file(state.Path());
+        InstallFatalSignalReport(file.Descriptor());
+        ::raise(SIGSEGV);
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGSEGV), "RoomwrightExceptionNotify: signal received!");
+    const std::string report = ReadFile(state / "roomwright.log");
+    EXPECT_EQ(report.rfind("1\tRoomwrightExceptionNotify: signal received!\n1\t\tAddr: [", 0), 0u) << report;
+    EXPECT_NE(report.find("\n1\t\tSIGSEGV (11)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\n1\t\t--- raw trace ---\n1\t\t\t"), std::string::npos) << report;
+    EXPECT_TRUE(report.ends_with("1\tRoomwrightExceptionNotify end\n")) << report;
 }
 
 }  // namespace
