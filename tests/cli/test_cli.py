@@ -234,6 +234,17 @@ class CliTest(unittest.TestCase):
                                              "right": no_warp, "up": no_warp, "down": no_warp})
         self.assertIsNone(rooms[1]["neighbors"]["right"], "warps lead one way only")
 
+    def test_links_lists_the_findings_with_their_kinds_fields(self):
+        folder = self.level(map_bytes=map_of((1000, 1000, room_with((4, 3, 2, 14), (6, 0, 0, 20))), (997, 1000, bytes(3006)),
+                                             (1000, 1000, bytes(3006))),
+                            world=b"[x1000y1000]\r\nShiftXMap(A)=-3\r\nShiftXPos(A)=-1\r\nWarpY(D)=4\r\n")
+        self.assertEqual(self.json_of("links", folder), [
+            {"Kind": "ShiftTargetOutsideRoom", "RoomX": 1000, "RoomY": 1000, "X": 3, "Y": 2, "Index": "A", "ToX": -1, "ToY": 2},
+            {"Kind": "WarpTargetMissing", "RoomX": 1000, "RoomY": 1000, "Edge": "Down"},
+            {"Kind": "StartOutsideRoom", "X": 3, "Y": -4},
+            {"Kind": "HiddenRoom", "RoomX": 1000, "RoomY": 1000},
+        ])
+
     def test_powerups_lists_names_and_places_in_scan_order(self):
         raw = map_of((1000, 1000, room_with((7, 24, 9, 21), (4, 1, 1, 3), (5, 0, 0, 20))))
         powerups = self.json_of("powerups", self.level(map_bytes=raw))
