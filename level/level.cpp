@@ -85,7 +85,7 @@ void TPWLevel::LogLine(int level, const std::string& text) const
         Log->Add(level, text);
 }
 
-void TPWLevel::LoadFromFile(const std::string& path)
+void TPWLevel::LoadFromFile(const std::string& path, TGraphicsLoading graphics)
 {
     SetFileName(path);
     LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");
@@ -95,9 +95,11 @@ void TPWLevel::LoadFromFile(const std::string& path)
     Progress(1, "Loading event params");
     LoadEventParams();
     Progress(2, "Loading tilesets");
-    LoadTilesets();
+    if (graphics == TGraphicsLoading::Load)
+        LoadTilesets();
     Progress(3, "Loading backgrounds");
-    LoadBackgrounds();
+    if (graphics == TGraphicsLoading::Load)
+        LoadBackgrounds();
     Progress(4, "Loading default savegame");
     LoadDefaultSavegame();
     Progress(5, "Organizing data");
