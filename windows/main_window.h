@@ -12,6 +12,7 @@
 #include "windows/main_window_dialogs.h"
 
 class QAction;
+class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -43,6 +44,7 @@ class TfrmShiftList;
 class TfrmShiftsToHere;
 class TfrmViewPowerups;
 class TfrmWallSwimList;
+class TfrmLinkList;
 struct TLevelChange;
 
 // The editor's main window: it holds the open level with its undo stack and the room shown,
@@ -216,6 +218,7 @@ private:
     TPWObjectChooser* ocMain = nullptr;
     TPWMapView* mvMainSmall = nullptr;
     TPWMapView* mvMainLarge = nullptr;
+    QCheckBox* chbRenderedMap = nullptr;
     TImageView* imgLayers = nullptr;
     TClickLabel* lTilesetA = nullptr;
     TClickLabel* lTilesetB = nullptr;
@@ -238,6 +241,7 @@ private:
     TfrmShiftsToHere* frmShiftsToHere = nullptr;
     TfrmViewPowerups* frmViewPowerups = nullptr;
     TfrmWallSwimList* frmWallSwimList = nullptr;
+    TfrmLinkList* frmLinkList = nullptr;
 
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TVGRect> brushPreview_;
