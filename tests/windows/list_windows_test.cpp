@@ -326,7 +326,7 @@ TEST_F(ListWindowTest, UnassignedEventsListsTheLinkFindingsAndGoesToTheirRooms)
     level.AddRoom(5000, 5000, data).UpdateFromData();
     Action("actCheckUnassignedEvents").trigger();
     auto& form = Form<TfrmLinkList>("frmLinkList");
-    EXPECT_TRUE(form.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Unassigned Events:"));
     const std::vector<TLinkFinding> findings = CheckLinks(level);
     ASSERT_EQ(form.List().topLevelItemCount(), static_cast<int>(findings.size()));
@@ -339,7 +339,11 @@ TEST_F(ListWindowTest, UnassignedEventsListsTheLinkFindingsAndGoesToTheirRooms)
     EXPECT_EQ(form.List().topLevelItem(shiftRow)->text(10), QString());
     const auto unreachable = std::ranges::find(findings, TLinkFinding{.Kind = TLinkKind::UnreachableRoom, .RoomX = 5000, .RoomY = 5000});
     ASSERT_NE(unreachable, findings.end());
-    DoubleClick(form.List(), shiftRow);
+    // On the Kind column: the row is wider than the window.
+    const QRect rowRect = form.List().visualItemRect(form.List().topLevelItem(shiftRow));
+    const QPoint point(rowRect.left() + 20, rowRect.center().y());
+    QTest::mouseClick(form.List().viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(form.List().viewport(), Qt::LeftButton, {}, point);
     EXPECT_EQ(Current(), QPoint(5000, 5000));
     EXPECT_TRUE(messages.empty());
 }
