@@ -95,10 +95,8 @@ void RenderRoomsSingly(benchmark::State& state)
     picture.SetShowNeighbors(false);
     for (auto _ : state)
         for (const auto& room : level.Rooms())
-            if (level.RoomAt(room->X(), room->Y()) == room.get()) {
-                picture.SetRoom(*room);
-                benchmark::DoNotOptimize(picture.Paint().Pixels().data());
-            }
+            if (level.RoomAt(room->X(), room->Y()) == room.get())
+                benchmark::DoNotOptimize(PaintRoomPassing(picture, *room).Pixels().data());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(level.Rooms().size()));
 }
 

@@ -55,6 +55,16 @@ void ReducePicture(const TRaster& picture, int scale, std::uint8_t* rgba, std::s
     }
 }
 
+TRaster PaintRoomPassing(TRoomPicture& picture, TPWRoom& room)
+{
+    const bool hadMask = room.PassabilityMask() != nullptr;
+    picture.SetRoom(room);
+    TRaster painted = picture.Paint();
+    if (!hadMask)
+        room.DiscardPassabilityMask();
+    return painted;
+}
+
 TLevelMapPicture::TLevelMapPicture(TPWLevel& level, int scale) : scale_(scale)
 {
     if (!IsMapScale(scale))
@@ -91,9 +101,8 @@ void TLevelMapPicture::Render(TRoomPicture& picture, const std::function<void(co
     for (std::int64_t y = bounds_.MinY; y <= bounds_.MaxY; ++y) {
         std::ranges::fill(pixels, 0);
         for (; room != rooms_.end() && (*room)->Y() == y; ++room) {
-            picture.SetRoom(**room);
             const std::size_t left = static_cast<std::size_t>((*room)->X() - std::int64_t{bounds_.MinX}) * blockWidth;
-            ReducePicture(picture.Paint(), scale_, pixels.data() + left * 4, stride);
+            ReducePicture(PaintRoomPassing(picture, **room), scale_, pixels.data() + left * 4, stride);
         }
         band(pixels.data(), bandRows);
     }

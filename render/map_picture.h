@@ -37,6 +37,10 @@ inline constexpr std::int64_t MaxMapPicturePixels = 268'435'456;
 // to `rgba`, whose rows lie `stride` bytes apart.
 void ReducePicture(const TRaster& picture, int scale, std::uint8_t* rgba, std::size_t stride);
 
+// The picture's Paint for `room`, leaving behind no passability mask that the room did not hold
+// before: a map draws thousands of rooms, and their masks would outgrow the map many times.
+TRaster PaintRoomPassing(TRoomPicture& picture, TPWRoom& room);
+
 // The whole level as one RGBA picture: each room's single picture reduced by the scale, at its
 // place within the level's bounds; places without a room are transparent. Only the first room
 // at a position shows, as everywhere on the map.

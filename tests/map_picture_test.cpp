@@ -104,6 +104,20 @@ TEST_F(MapPictureTest, EachFirstRoomFillsItsBlockAndEmptyPlacesStayTransparent)
     }
 }
 
+// Thousands of rooms' masks would take many times the map's memory.
+TEST_F(MapPictureTest, DrawingTheMapLeavesNoNewPassabilityMasksBehind)
+{
+    TRoomPicture shown(world.Objects);
+    shown.SetLayerVisible(PassabilityLayer, true);
+    shown.SetRoom(*world.Center);
+    shown.Paint();
+    ASSERT_NE(world.Center->PassabilityMask(), nullptr);
+    const TLevelMapPicture map(world.Level, 60);
+    map.Render(picture, [](const std::uint8_t*, int) {});
+    for (const auto& room : world.Level.Rooms())
+        EXPECT_EQ(room->PassabilityMask() != nullptr, room.get() == world.Center) << room->X() << "," << room->Y();
+}
+
 TEST(MapPictureLimits, TooLargeEmptyOrWronglyScaledMapsAreRefused)
 {
     TPWLevel level;

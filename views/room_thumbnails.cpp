@@ -72,9 +72,8 @@ void TRoomThumbnails::Clear()
 
 void TRoomThumbnails::Make(TPWRoom& room, int scale)
 {
-    picture_->SetRoom(room);
     QImage image(RoomWidth / scale, RoomHeight / scale, QImage::Format_RGBA8888);
-    ReducePicture(picture_->Paint(), scale, image.bits(), static_cast<std::size_t>(image.bytesPerLine()));
+    ReducePicture(PaintRoomPassing(*picture_, room), scale, image.bits(), static_cast<std::size_t>(image.bytesPerLine()));
     TEntry& entry = entries_[&room];
     bytes_ -= static_cast<std::size_t>(entry.Image.sizeInBytes());
     entry.Image = std::move(image);
