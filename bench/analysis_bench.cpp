@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "analysis/link_checker.h"
 #include "analysis/passability.h"
 #include "analysis/room_duplicator.h"
 #include "analysis/room_selection.h"
@@ -95,6 +96,15 @@ void SelectAllRooms(benchmark::State& state)
         if (selection.Rooms().size() != level.Rooms().size())
             state.SkipWithError("the selection misses rooms");
     }
+    state.SetItemsProcessed(state.iterations() * RoomCount(level));
+}
+
+// The check of `links` without the load, which Level/LoadFromFile measures.
+void LinkCheck(benchmark::State& state)
+{
+    TPWLevel& level = LoadedLevel(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckLinks(level).size());
     state.SetItemsProcessed(state.iterations() * RoomCount(level));
 }
 

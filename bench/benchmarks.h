@@ -24,10 +24,15 @@ void WallSwimCheck(benchmark::State& state);
 void ShiftListRebuild(benchmark::State& state);
 void DuplicatorIsFree(benchmark::State& state);
 void SelectAllRooms(benchmark::State& state);
+void LinkCheck(benchmark::State& state);
 
 // The room view's picture.
 void CopyViewBuffers(benchmark::State& state);
 void RoomViewRebuild(benchmark::State& state);
 void RoomViewCompose(benchmark::State& state);
+
+// The whole level's picture, beside drawing the same rooms one by one.
+void RenderRoomsSingly(benchmark::State& state);
+void RenderMap(benchmark::State& state);
 
 }  // namespace rw::bench

@@ -40,11 +40,14 @@ int main(int argc, char** argv)
     Register("Analysis/ShiftListRebuild", ShiftListRebuild, sizes);
     Register("Analysis/DuplicatorIsFree", DuplicatorIsFree, sizes);
     Register("Analysis/SelectAllRooms", SelectAllRooms, sizes);
+    Register("Analysis/LinkCheck", LinkCheck, sizes);
     // A room's picture does not depend on the size of its level.
     const std::vector<std::int32_t> smallest{*std::min_element(sizes.begin(), sizes.end())};
     Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
     Register("Render/RoomViewRebuild", RoomViewRebuild, smallest);
     Register("Render/RoomViewCompose", RoomViewCompose, smallest);
+    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes);
+    Register("Render/RenderMap", RenderMap, sizes);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -7,6 +7,8 @@
 #include "bench/benchmarks.h"
 #include "level/level.h"
 #include "level/object_collection.h"
+#include "level/png_image.h"
+#include "render/map_picture.h"
 #include "render/room_picture.h"
 
 namespace rw::bench {
@@ -81,6 +83,38 @@ void RoomViewCompose(benchmark::State& state)
         picture.SetLayerVisible(2, visible);
         picture.Compose();
     }
+}
+
+// Every room the map shows, drawn alone as `render --single` draws it: the floor of the map
+// picture, which draws the same rooms and reduces and writes them besides.
+void RenderRoomsSingly(benchmark::State& state)
+{
+    TPWLevel& level = LoadedLevel(state);
+    TPWObjectCollection objects;
+    TRoomPicture picture(objects);
+    picture.SetShowNeighbors(false);
+    for (auto _ : state)
+        for (const auto& room : level.Rooms())
+            if (level.RoomAt(room->X(), room->Y()) == room.get())
+                benchmark::DoNotOptimize(PaintRoomPassing(picture, *room).Pixels().data());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(level.Rooms().size()));
+}
+
+// `render-map` at its default scale without the load: every room drawn, reduced and written.
+void RenderMap(benchmark::State& state)
+{
+    TPWLevel& level = LoadedLevel(state);
+    const std::string file = Levels().OutputFolder("map") + "map.png";
+    TPWObjectCollection objects;
+    TRoomPicture picture(objects);
+    picture.SetShowNeighbors(false);
+    for (auto _ : state) {
+        const TLevelMapPicture map(level, 8);
+        TPngRowWriter writer(file, map.Width(), map.Height());
+        map.Render(picture, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
+        writer.Finish();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(level.Rooms().size()));
 }
 
 }  // namespace rw::bench

@@ -1,7 +1,9 @@
 #include <memory>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 
+#include "analysis/link_checker.h"
 #include "analysis/powerup_list.h"
 #include "analysis/wall_swim_checker.h"
 #include "cli/commands.h"
@@ -39,7 +41,7 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
     wallswims->add_option("LEVEL", *level, "Level folder or its map file")->required();
     commands.push_back({wallswims, [level, &options] {
                             TWallSwimChecker checker(options.Log);
-                            checker.Check(*LoadLevel(*level, options));
+                            checker.Check(*LoadLevel(*level, options, TGraphics::Needed));
                             TJsonRecordPrinter printer;
                             for (const TWallSwim& f : checker.Findings()) {
                                 printer.Record();
@@ -49,6 +51,19 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
                                 printer.Field("Y1", f.Y1);
                                 printer.Field("X2", f.X2);
                                 printer.Field("Y2", f.Y2);
+                            }
+                            printer.Finish();
+                        }});
+
+    CLI::App* links = app.add_subcommand("links", "Shifts, warps and rooms whose links lead nowhere or cannot be reached");
+    links->add_option("LEVEL", *level, "Level folder or its map file")->required();
+    commands.push_back({links, [level, &options] {
+                            TJsonRecordPrinter printer;
+                            for (const TLinkFinding& finding : CheckLinks(*LoadLevel(*level, options))) {
+                                printer.Record();
+                                printer.Field("Kind", std::string(LinkKindName(finding.Kind)));
+                                for (const TLinkField& field : Fields(finding))
+                                    std::visit([&](const auto& value) { printer.Field(field.Name, value); }, field.Value);
                             }
                             printer.Finish();
                         }});

@@ -5,6 +5,7 @@
 #include "app/error.h"
 #include "app/files.h"
 #include "app/settings.h"
+#include "app/text.h"
 #include "level/asset_paths.h"
 #include "level/level.h"
 
@@ -14,13 +15,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string GameFolderOf(const TGlobalOptions& options)
+// The folder above the level's folder when that folder's parent is called Worlds in any case,
+// as the game installs levels; else nothing.
+std::string GameFolderAboveWorlds(const std::string& mapFile)
+{
+    std::error_code error;
+    const fs::path levelFolder = fs::absolute(FolderOf(mapFile).empty() ? "." : FolderOf(mapFile), error);
+    if (error)
+        return {};
+    fs::path folder = levelFolder.lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    const fs::path worlds = folder.parent_path();
+    if (worlds == folder || !SameText(worlds.filename().string(), "Worlds"))
+        return {};
+    return WithTrailingSlash(worlds.parent_path().string());
+}
+
+std::string GameFolderOf(const TGlobalOptions& options, const std::string& mapFile)
 {
     if (!options.GameFolder.empty())
         return WithTrailingSlash(options.GameFolder);
     TSettings settings(SettingsFileOf(options), [](const std::string&) {});
     settings.Load();
-    return WithTrailingSlash(settings.GameFolder);
+    if (!settings.GameFolder.empty())
+        return WithTrailingSlash(settings.GameFolder);
+    return GameFolderAboveWorlds(mapFile);
 }
 
 }  // namespace
@@ -30,10 +50,20 @@ std::string SettingsFileOf(const TGlobalOptions& options)
     return options.SettingsFile.empty() ? DefaultSettingsFilePath(ExecutableFolder()) : options.SettingsFile;
 }
 
-std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options)
+std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options, TGraphics graphics)
 {
-    auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options));
-    loaded->LoadFromFile(LevelMapFile(level));
+    const std::string mapFile = LevelMapFile(level);
+    auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options, mapFile));
+    loaded->LoadFromFile(mapFile, TGraphicsLoading::Skip);
+    if (graphics == TGraphics::Needed) {
+        try {
+            loaded->LoadGraphics();
+        } catch (const TError& error) {
+            throw TError(std::string("This command needs the game's graphics (give the game folder with "
+                                     "--game-folder): ") +
+                         error.what());
+        }
+    }
     return loaded;
 }
 

@@ -11,6 +11,7 @@
 #include "level/level.h"
 #include "level/object_collection.h"
 #include "level/png_image.h"
+#include "render/map_picture.h"
 #include "render/room_picture.h"
 
 namespace rw::cli {
@@ -44,6 +45,60 @@ void WritePicture(const TRaster& picture, const std::string& file)
     TPngImage(picture.Width(), picture.Height(), std::move(rgba)).SaveToFile(file);
 }
 
+// A picture of the room alone or with its neighbours' strips, with the layers of the labels.
+void SetUpPicture(TRoomPicture& picture, bool single, const std::string& layers)
+{
+    const auto visible = ParseLayers(layers);
+    picture.SetShowNeighbors(!single);
+    for (int index = BackgroundLayer; index < PictureLayerCount; ++index)
+        picture.SetLayerVisible(index, visible[1 + index]);
+}
+
+void WriteMap(TPWLevel& level, int scale, const std::string& layers, const std::string& file)
+{
+    TPWObjectCollection objects;
+    TRoomPicture picture(objects);
+    SetUpPicture(picture, true, layers);
+    const TLevelMapPicture map(level, scale);
+    TPngRowWriter writer(file, map.Width(), map.Height());
+    map.Render(picture, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
+    writer.Finish();
+    PrintJson(TJson{{"written", Latin1ToUtf8(file)}, {"width", map.Width()}, {"height", map.Height()},
+                    {"rooms", map.RoomCount()}});
+}
+
+CLI::App* AddRenderMapCommand(CLI::App& app, const TGlobalOptions& options, std::vector<TCommand>& commands)
+{
+    struct TArguments {
+        std::string Level;
+        int Scale = 8;
+        std::string Layers = "B01234567";
+        std::string Output;
+    };
+    auto args = std::make_shared<TArguments>();
+    CLI::App* renderMap = app.add_subcommand("render-map", "Write the whole level as one PNG, each room reduced");
+    renderMap->add_option("LEVEL", args->Level, "Level folder or its map file")->required();
+    renderMap->add_option("-o,--output", args->Output, "PNG file to write")->required();
+    renderMap->add_option("--scale", args->Scale, "Each N x N square of a room becomes one pixel; N divides 120")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            int scale = 0;
+            try {
+                scale = std::stoi(text);
+            } catch (const std::exception&) {
+            }
+            return IsMapScale(scale) ? std::string() : "--scale must divide 120, not " + text;
+        });
+    renderMap->add_option("--layers", args->Layers, "Layers shown: B gradient, 0 to 7, P passability")
+        ->capture_default_str();
+    commands.push_back({renderMap, [args, &options] {
+                            ParseLayers(args->Layers);
+                            const auto level = LoadLevel(args->Level, options, TGraphics::Needed);
+                            WriteMap(*level, args->Scale, args->Layers, args->Output);
+                        }});
+    return renderMap;
+}
+
 }  // namespace
 
 std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& options)
@@ -63,19 +118,19 @@ std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& opti
     render->add_option("--layers", args->Layers, "Layers shown: B gradient, 0 to 7, P passability")
         ->capture_default_str();
     render->add_option("-o,--output", args->Output, "PNG file to write")->required();
-    return {{render, [args, &options] {
-                 const TMapPosition position = ParseRoomPosition(args->Room);
-                 const auto visible = ParseLayers(args->Layers);
-                 const auto level = LoadLevel(args->Level, options);
-                 TPWObjectCollection objects;
-                 TRoomPicture picture(objects);
-                 picture.SetShowNeighbors(!args->Single);
-                 for (int index = BackgroundLayer; index < PictureLayerCount; ++index)
-                     picture.SetLayerVisible(index, visible[1 + index]);
-                 picture.SetRoom(RoomAtPosition(*level, position));
-                 WritePicture(picture.Paint(), args->Output);
-                 PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});
-             }}};
+    std::vector<TCommand> commands{{render, [args, &options] {
+                                        const TMapPosition position = ParseRoomPosition(args->Room);
+                                        ParseLayers(args->Layers);
+                                        const auto level = LoadLevel(args->Level, options, TGraphics::Needed);
+                                        TPWObjectCollection objects;
+                                        TRoomPicture picture(objects);
+                                        SetUpPicture(picture, args->Single, args->Layers);
+                                        picture.SetRoom(RoomAtPosition(*level, position));
+                                        WritePicture(picture.Paint(), args->Output);
+                                        PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});
+                                    }}};
+    AddRenderMapCommand(app, options, commands);
+    return commands;
 }
 
 }  // namespace rw::cli

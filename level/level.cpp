@@ -86,7 +86,7 @@ void TPWLevel::LogLine(int level, const std::string& text) const
         Log->Add(level, text);
 }
 
-void TPWLevel::LoadFromFile(const std::string& path)
+void TPWLevel::LoadFromFile(const std::string& path, TGraphicsLoading graphics)
 {
     SetFileName(path);
     Load();
@@ -117,9 +117,11 @@ void TPWLevel::Load()
     Progress(1, "Loading event params");
     LoadEventParams();
     Progress(2, "Loading tilesets");
-    LoadTilesets();
+    if (graphics == TGraphicsLoading::Load)
+        LoadTilesets();
     Progress(3, "Loading backgrounds");
-    LoadBackgrounds();
+    if (graphics == TGraphicsLoading::Load)
+        LoadBackgrounds();
     Progress(4, "Loading default savegame");
     LoadDefaultSavegame();
     Progress(5, "Organizing data");

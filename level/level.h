@@ -30,6 +30,10 @@ inline constexpr int PowerCount = 12;
 inline constexpr int TilesetCount = 256;
 inline constexpr int GradientCount = 256;
 
+// Whether loading reads the tilesets and gradients the rooms use. A level read without them
+// draws none of them, but holds everything else and saves byte for byte as it was read.
+enum class TGraphicsLoading { Load, Skip };
+
 // A room taken out of a level, with the place it had in the room list.
 struct TDetachedRoom {
     std::size_t Index = 0;
@@ -50,7 +54,10 @@ public:
     TPWLevel& operator=(const TPWLevel&) = delete;
 
     // Fills the level from the map file at `path` and the other files of its folder.
-    void LoadFromFile(const std::string& path);
+    void LoadFromFile(const std::string& path, TGraphicsLoading graphics = TGraphicsLoading::Load);
+    // Reads the tilesets and gradients the rooms use, as loading does; for a level loaded
+    // without them. Logs and throws TError when one cannot be read.
+    void LoadGraphics();
     // Writes the three files beside `path`. Either all of them replace the old ones or, on
     // failure, none does.
     void SaveToFile(const std::string& path);

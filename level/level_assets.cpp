@@ -22,6 +22,12 @@ void TPWLevel::LoadTilesets()
             tileset->Load(folder_, gameFolder_);
 }
 
+void TPWLevel::LoadGraphics()
+{
+    LoadTilesets();
+    LoadBackgrounds();
+}
+
 void TPWLevel::LoadTileset(std::uint8_t number)
 {
     TPWTileset& tileset = *Tilesets[number];

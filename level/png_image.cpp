@@ -146,6 +146,35 @@ bool WriteRows(png_structp png, png_infop info, png_uint_32 width, png_uint_32 h
     return true;
 }
 
+bool StartRows(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    // libpng refuses wide pictures by default; the map picture's limit is ours.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    return true;
+}
+
+bool WriteSomeRows(png_structp png, const std::uint8_t* rows, std::size_t rowBytes, int count)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    for (int y = 0; y < count; ++y)
+        png_write_row(png, rows + y * rowBytes);
+    return true;
+}
+
+bool EndRows(png_structp png)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_write_end(png, nullptr);
+    return true;
+}
+
 bool WithinLimits(std::int64_t width, std::int64_t height)
 {
     return width >= 0 && height >= 0 && width <= MaxImageSide && height <= MaxImageSide &&
@@ -264,6 +293,64 @@ void TPngImage::SetPixel(int x, int y, TRgba color)
     p[1] = color.G;
     p[2] = color.B;
     p[3] = color.A;
+}
+
+struct TPngRowWriter::TState {
+    TState(const std::string& target, int pixelsWide) : path(target), width(pixelsWide), file(target)
+    {
+        io.output = &encoded;
+    }
+
+    void Flush()
+    {
+        file.Write(encoded);
+        encoded.clear();
+    }
+    [[noreturn]] void Fail() const { throw TError("Cannot write PNG image \"" + path + "\": " + io.message); }
+
+    std::string path;
+    int width;
+    TPngIo io;
+    std::string encoded;
+    TPngSession session{io, true};
+    TPendingFile file;
+    int rowsLeft = 0;
+};
+
+TPngRowWriter::TPngRowWriter(const std::string& path, int width, int height)
+    : state_(std::make_unique<TState>(path, width))
+{
+    if (!state_->session.Ready())
+        throw TError("Cannot write PNG image \"" + path + "\": out of memory");
+    png_set_write_fn(state_->session.png, &state_->io, OnWrite, OnFlush);
+    if (!StartRows(state_->session.png, state_->session.info, static_cast<png_uint_32>(width),
+                   static_cast<png_uint_32>(height)))
+        state_->Fail();
+    state_->rowsLeft = height;
+}
+
+TPngRowWriter::~TPngRowWriter() = default;
+
+void TPngRowWriter::WriteRows(const std::uint8_t* rgba, int count)
+{
+    if (count > state_->rowsLeft)
+        throw TError("Cannot write PNG image \"" + state_->path + "\": more rows than its height");
+    if (!WriteSomeRows(state_->session.png, rgba, static_cast<std::size_t>(state_->width) * 4, count))
+        state_->Fail();
+    state_->rowsLeft -= count;
+    state_->Flush();
+}
+
+void TPngRowWriter::Finish()
+{
+    if (state_->rowsLeft != 0)
+        throw TError("Cannot write PNG image \"" + state_->path + "\": " + std::to_string(state_->rowsLeft) +
+                     " rows are missing");
+    if (!EndRows(state_->session.png))
+        state_->Fail();
+    state_->Flush();
+    state_->file.Close();
+    state_->file.Commit();
 }
 
 void SaveGreyPng(const std::string& path, int width, int height, std::span<const std::uint8_t> grey)

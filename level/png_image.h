@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,25 @@ private:
     TPngColorType colorType_ = PngRgba;
     bool hasAlpha_ = true;
     std::vector<std::uint8_t> pixels_;
+};
+
+// Writes an 8-bit RGBA PNG a few rows at a time, for pictures too large to hold whole. The file
+// replaces an old one only when Finish has written every row.
+class TPngRowWriter {
+public:
+    // Throws TError when the file cannot be made.
+    TPngRowWriter(const std::string& path, int width, int height);
+    ~TPngRowWriter();
+    TPngRowWriter(const TPngRowWriter&) = delete;
+    TPngRowWriter& operator=(const TPngRowWriter&) = delete;
+
+    // `count` rows of width × 4 bytes each, top to bottom after those written before.
+    void WriteRows(const std::uint8_t* rgba, int count);
+    void Finish();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
 };
 
 // Writes width × height bytes, row by row from the top, as an 8-bit greyscale PNG.

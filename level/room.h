@@ -73,6 +73,9 @@ public:
 
     // Shift keys of `letter` ('A', 'B' or 'C', either case; any other letter is never defined).
     TShiftKeys ReadShiftKeys(char letter) const;
+    // The letters ('A' to 'C') whose map or position keys begin lines, whatever the values say,
+    // each once, in the order of the first line that carries one.
+    std::string ShiftKeyLetters() const;
     // Rewrites the letter's existing ShiftXMap and ShiftYMap lines (those that carry the key
     // anywhere once trimmed); adds none.
     void RewriteShiftMap(char letter, std::int32_t x, std::int32_t y);
@@ -80,6 +83,8 @@ public:
     // integer still warps its edge; its offset is then the number its leading digits make, a
     // sign ignored, or 0 when it has none.
     void ReadWarps();
+    // Whether a line carries a warp key, whether or not the room holds the warp object.
+    bool HasWarpKeyLine() const;
     // Where the edge leads by the position and the warp offsets as they stand; none past the
     // map's edge.
     std::optional<TMapPosition> EdgeTarget(TEdge edge) const;

@@ -61,6 +61,25 @@ TShiftKeys TPWRoom::ReadShiftKeys(char letter) const
     return keys;
 }
 
+std::string TPWRoom::ShiftKeyLetters() const
+{
+    std::string letters;
+    for (const std::string& scriptLine : ScriptLines) {
+        const std::string line = LowerCase(scriptLine);
+        for (const char letter : {'a', 'b', 'c'}) {
+            const char upper = UpperAscii(letter);
+            if (letters.find(upper) != std::string::npos)
+                continue;
+            for (const std::string_view name : {"shiftxmap", "shiftymap", "shiftxpos", "shiftypos"})
+                if (StartsWith(line, KeyOf(name, letter))) {
+                    letters += upper;
+                    break;
+                }
+        }
+    }
+    return letters;
+}
+
 void TPWRoom::RewriteShiftMap(char letter, std::int32_t x, std::int32_t y)
 {
     const std::string xKey = KeyOf("shiftxmap", LowerAscii(letter));

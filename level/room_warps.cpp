@@ -69,6 +69,11 @@ void TPWRoom::ReadWarps()
     }
 }
 
+bool TPWRoom::HasWarpKeyLine() const
+{
+    return std::ranges::any_of(ScriptLines, [](const std::string& line) { return WarpKeyOf(LowerCase(line)).has_value(); });
+}
+
 std::optional<TMapPosition> TPWRoom::EdgeTarget(TEdge edge) const
 {
     return OffsetPosition(X(), Y(), std::int64_t{WarpX[edge]} + StepX[edge], std::int64_t{WarpY[edge]} + StepY[edge]);

@@ -19,8 +19,9 @@ bool HasShiftObjectNumber(const std::uint8_t* objects)
     return count != 0;
 }
 
-// Appends an entry for every shift object of the room that its keys define.
-void AddRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items)
+}  // namespace
+
+void AppendRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items)
 {
     // Read each letter's keys once, when its first object turns up.
     std::array<std::optional<TShiftKeys>, 3> keysByLetter;
@@ -50,13 +51,11 @@ void AddRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items)
     }
 }
 
-}  // namespace
-
 void TPWShiftList::Rebuild(const TPWLevel& level)
 {
     items_.clear();
     for (const auto& room : level.Rooms())
-        AddRoomShifts(*room, items_);
+        AppendRoomShifts(*room, items_);
 }
 
 template <typename TPredicate>

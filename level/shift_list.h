@@ -22,6 +22,11 @@ struct TPWShift {
     friend bool operator==(const TPWShift&, const TPWShift&) = default;
 };
 
+class TPWRoom;
+
+// Appends the entries of the room's shift objects in scan order, as Rebuild makes them.
+void AppendRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items);
+
 // The shifts of a level in scan order: rooms in list order, then object layers 4 to 7, rows,
 // columns. It is a snapshot: later edits change it only through another Rebuild.
 class TPWShiftList {

@@ -100,12 +100,13 @@ TEST_F(CliMaskTest, RoomThatIsNoPositionIsWrongUsage)
     }
 }
 
-TEST_F(CliMaskTest, LevelCommandsReadTheGameFoldersGraphics)
+TEST_F(CliMaskTest, OnlyCommandsThatNeedTheGraphicsReadThem)
 {
-    EXPECT_EQ(Run("info '" + levelFolder + "'").Status, 0);
     std::filesystem::remove(game / "Data/Tilesets/Tileset1.png");
-    const test::TCliRun run = Run("rooms '" + levelFolder + "'");
+    EXPECT_EQ(Run("rooms '" + levelFolder + "'").Status, 0);
+    const test::TCliRun run = Run("mask '" + levelFolder + "' --room 1000,1000 -o '" + work / "mask.png'");
     EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("needs the game's graphics"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("Tileset1.png"), std::string::npos) << run.Err;
 }
 

@@ -1,7 +1,9 @@
 #include "views/map_view.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "level/level.h"
@@ -9,6 +11,7 @@
 #include "views/error_box.h"
 #include "views/map_geometry.h"
 #include "views/qt_convert.h"
+#include "views/room_thumbnails.h"
 
 namespace rw {
 
@@ -21,8 +24,11 @@ const QColor SelectedRoomColor(255, 255, 0);
 const QColor CenterFrameColor(255, 255, 255);
 constexpr TColorRef DragFrameColor = RgbColor(0, 255, 127);
 
-constexpr std::int64_t RenderedRoom = -2;
-constexpr std::int64_t RenderedPixel = -1;
+// Scales of the rendered style, from the smallest pictures to the largest.
+constexpr int RenderedScales[] = {24, 20, 15, 12, 10, 8, 6, 5, 4, 3, 2};
+// Each slice of idle picture making stays well inside a frame.
+constexpr int PictureBudgetMs = 12;
+const QColor SelectedShade(255, 255, 0, 96);
 
 // Map positions beyond the 32-bit map hold no rooms; pulling them to its edge keeps a rectangle's rooms.
 std::int32_t ClampToMap(std::int64_t value)
@@ -35,10 +41,13 @@ bool OnMap(std::int64_t value) { return ClampToMap(value) == value; }
 
 }  // namespace
 
-TPWMapView::TPWMapView(QWidget* parent) : QWidget(parent), dragFrame_(0, 0, 0, 0, DragFrameColor)
+TPWMapView::TPWMapView(QWidget* parent)
+    : QWidget(parent), dragFrame_(0, 0, 0, 0, DragFrameColor), thumbnails_(std::make_unique<TRoomThumbnails>())
 {
     // The owner hears of every cell the pointer enters, button held or not.
     setMouseTracking(true);
+    pictureTimer_.setInterval(0);
+    connect(&pictureTimer_, &QTimer::timeout, this, [this] { GuardEvent([this] { MakeSomePictures(); }); });
 }
 
 TPWMapView::~TPWMapView()
@@ -59,16 +68,24 @@ void TPWMapView::SetLevel(TPWLevel& level)
         }
         level.OnChanged.Add<&TPWMapView::LevelChanged>(this);
         level.OnDestroy.Add<&TPWMapView::LevelDestroyed>(this);
+        thumbnails_->Clear();
     }
     selectedRooms_.Clear();
     level_ = &level;
     update();
 }
 
-void TPWMapView::LevelChanged(TPWLevel&) { update(); }
+// Rooms may have gone with the change; the next paint asks for what it shows.
+void TPWMapView::LevelChanged(TPWLevel&)
+{
+    thumbnails_->ClearQueue();
+    update();
+}
 
 void TPWMapView::LevelDestroyed(TPWLevel&)
 {
+    thumbnails_->Clear();
+    pictureTimer_.stop();
     level_ = nullptr;
     selectedRooms_.Clear();
     update();
@@ -93,7 +110,52 @@ void TPWMapView::SetSelectedRooms(const std::vector<TPWRoom*>& rooms)
 void TPWMapView::SetMapStyle(TMapStyle style)
 {
     mapStyle_ = style;
+    thumbnails_->ClearQueue();
     update();
+}
+
+void TPWMapView::SetRenderedScale(int scale)
+{
+    if (std::ranges::find(RenderedScales, scale) == std::end(RenderedScales) || scale == renderedScale_)
+        return;
+    renderedScale_ = scale;
+    thumbnails_->ClearQueue();
+    update();
+}
+
+int TPWMapView::CellWidth() const { return mapStyle_ == msOriginal ? MapCellSize : RoomWidth / renderedScale_; }
+
+int TPWMapView::CellHeight() const { return mapStyle_ == msOriginal ? MapCellSize : RoomHeight / renderedScale_; }
+
+bool TPWMapView::PicturesPending() const { return thumbnails_->Pending(); }
+
+void TPWMapView::MakePendingPictures()
+{
+    while (thumbnails_->MakeSome(PictureBudgetMs)) {
+    }
+    pictureTimer_.stop();
+    update();
+}
+
+void TPWMapView::MakeSomePictures()
+{
+    if (!thumbnails_->MakeSome(PictureBudgetMs))
+        pictureTimer_.stop();
+    update();
+}
+
+void TPWMapView::wheelEvent(QWheelEvent* event)
+{
+    if (mapStyle_ != msRendered || !(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // Up zooms in: a smaller reduction, larger pictures.
+    const auto current = std::ranges::find(RenderedScales, renderedScale_) - std::begin(RenderedScales);
+    const auto last = static_cast<std::ptrdiff_t>(std::size(RenderedScales)) - 1;
+    const auto next = std::clamp<std::ptrdiff_t>(current + (event->angleDelta().y() > 0 ? 1 : -1), 0, last);
+    SetRenderedScale(RenderedScales[next]);
+    event->accept();
 }
 
 void TPWMapView::SetHighlightCenter(bool highlight)
@@ -108,25 +170,13 @@ void TPWMapView::SetAllowMultiSelect(bool allow)
     update();
 }
 
-std::int64_t TPWMapView::PixelToRoomX(int px) const
-{
-    return mapStyle_ == msOriginal ? PixelToRoom(px, centerX_, width()) : RenderedRoom;
-}
+std::int64_t TPWMapView::PixelToRoomX(int px) const { return PixelToRoom(px, centerX_, width(), CellWidth()); }
 
-std::int64_t TPWMapView::PixelToRoomY(int py) const
-{
-    return mapStyle_ == msOriginal ? PixelToRoom(py, centerY_, height()) : RenderedRoom;
-}
+std::int64_t TPWMapView::PixelToRoomY(int py) const { return PixelToRoom(py, centerY_, height(), CellHeight()); }
 
-std::int64_t TPWMapView::RoomToPixelX(std::int64_t x) const
-{
-    return mapStyle_ == msOriginal ? RoomToPixel(x, centerX_, width()) : RenderedPixel;
-}
+std::int64_t TPWMapView::RoomToPixelX(std::int64_t x) const { return RoomToPixel(x, centerX_, width(), CellWidth()); }
 
-std::int64_t TPWMapView::RoomToPixelY(std::int64_t y) const
-{
-    return mapStyle_ == msOriginal ? RoomToPixel(y, centerY_, height()) : RenderedPixel;
-}
+std::int64_t TPWMapView::RoomToPixelY(std::int64_t y) const { return RoomToPixel(y, centerY_, height(), CellHeight()); }
 
 void TPWMapView::paintEvent(QPaintEvent*)
 {
@@ -135,12 +185,16 @@ void TPWMapView::paintEvent(QPaintEvent*)
 
 void TPWMapView::Paint()
 {
-    if (!level_ || mapStyle_ == msRendered)
+    if (!level_)
         return;
     const int w = width();
     const int h = height();
     QPainter painter(this);
     painter.fillRect(rect(), BackgroundColor);
+    if (mapStyle_ == msRendered) {
+        PaintRendered(painter);
+        return;
+    }
     // The grid lines lie on the left and top edge of every cell.
     for (int x = (w / 2) % MapCellSize; x < w; x += MapCellSize)
         painter.fillRect(x, 0, 1, h, GridColor);
@@ -156,6 +210,45 @@ void TPWMapView::Paint()
     if (highlightCenter_)
         FrameRect(painter, w / 2, h / 2, w / 2 + MapCellSize, h / 2 + MapCellSize, CenterFrameColor);
     dragFrame_.Draw(painter);
+}
+
+// Only the cells on screen are looked at, so a large level costs what shows of it.
+void TPWMapView::PaintRendered(QPainter& painter)
+{
+    const int cellWidth = CellWidth();
+    const int cellHeight = CellHeight();
+    const std::int64_t left = ClampToMap(PixelToRoomX(0));
+    const std::int64_t right = ClampToMap(PixelToRoomX(width()));
+    const std::int64_t top = ClampToMap(PixelToRoomY(0));
+    const std::int64_t bottom = ClampToMap(PixelToRoomY(height()));
+    thumbnails_->BeginPaint();
+    // Rows nearest the centre first, so that the pictures the user looks at come first.
+    std::vector<std::int64_t> rows;
+    for (std::int64_t y = top; y <= bottom; ++y)
+        rows.push_back(y);
+    std::ranges::stable_sort(rows, {}, [this](std::int64_t y) { return std::abs(y - centerY_); });
+    for (const std::int64_t y : rows)
+        for (std::int64_t x = left; x <= right; ++x) {
+            TPWRoom* room = level_->RoomAt(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+            if (!room)
+                continue;
+            const QRect cell(static_cast<int>(RoomToPixelX(x)), static_cast<int>(RoomToPixelY(y)), cellWidth, cellHeight);
+            if (const QImage* picture = thumbnails_->Find(*room, renderedScale_))
+                painter.drawImage(cell.topLeft(), *picture);
+            else
+                painter.fillRect(cell, RoomColor);
+            if (allowMultiSelect_ && selectedRooms_.ContainsPosition(room->X(), room->Y())) {
+                painter.fillRect(cell, SelectedShade);
+                FrameRect(painter, cell.left(), cell.top(), cell.left() + cellWidth, cell.top() + cellHeight,
+                          SelectedRoomColor);
+            }
+        }
+    if (highlightCenter_)
+        FrameRect(painter, width() / 2, height() / 2, width() / 2 + cellWidth, height() / 2 + cellHeight,
+                  CenterFrameColor);
+    dragFrame_.Draw(painter);
+    if (thumbnails_->Pending() && !pictureTimer_.isActive())
+        pictureTimer_.start();
 }
 
 void TPWMapView::FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions,

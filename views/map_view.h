@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "analysis/room_selection.h"
@@ -13,10 +15,13 @@ namespace rw {
 
 class TPWLevel;
 class TPWRoom;
+class TRoomThumbnails;
 
 enum TMapStyle { msOriginal, msRendered };
 
-// The level's rooms as a map of 8-pixel squares around a centre position. A click on a cell
+// The level's rooms as a map around a centre position: 8-pixel squares in the original style,
+// each room's own picture reduced by RenderedScale in the rendered style, whose pictures are made
+// in idle time (a room shows as a plain cell until its picture is ready). A click on a cell
 // recentres the map there and reports it through OnGoToRoom; a drag selects the rooms in the
 // dragged rectangle for the bulk tools. The view follows the level's changes and forgets the
 // level when it is destroyed.
@@ -43,6 +48,18 @@ public:
 
     TMapStyle MapStyle() const { return mapStyle_; }
     void SetMapStyle(TMapStyle style);
+    // The rendered style's reduction of the 600 x 240 room picture: a divisor of 120 from 24
+    // down to 2, changed by Ctrl + wheel. Other values are ignored.
+    int RenderedScale() const { return renderedScale_; }
+    void SetRenderedScale(int scale);
+    // A cell's size in the current style.
+    int CellWidth() const;
+    int CellHeight() const;
+    // Whether room pictures wait to be made; the idle timer makes them.
+    bool PicturesPending() const;
+    // Makes every waiting picture at once and repaints, for tests and benchmarks.
+    void MakePendingPictures();
+    const TRoomThumbnails& Thumbnails() const { return *thumbnails_; }
     // Frame the centre cell.
     bool HighlightCenter() const { return highlightCenter_; }
     void SetHighlightCenter(bool highlight);
@@ -50,7 +67,7 @@ public:
     bool AllowMultiSelect() const { return allowMultiSelect_; }
     void SetAllowMultiSelect(bool allow);
 
-    // Map geometry of this view; the rendered style has none (-2 and -1).
+    // Map geometry of this view in its current style.
     std::int64_t PixelToRoomX(int px) const;
     std::int64_t PixelToRoomY(int py) const;
     std::int64_t RoomToPixelX(std::int64_t x) const;
@@ -67,6 +84,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct TCell {
@@ -76,6 +94,8 @@ private:
     };
 
     void Paint();
+    void PaintRendered(QPainter& painter);
+    void MakeSomePictures();
     void FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions,
                          const std::function<bool(std::int32_t x, std::int32_t y)>& holdsRoom, const QColor& color) const;
     TCell CellAt(int px, int py) const { return {PixelToRoomX(px), PixelToRoomY(py)}; }
@@ -100,6 +120,9 @@ private:
     TCell hoverCell_{-1, -1};
     bool buttonDown_ = false;
     TVGRect dragFrame_;
+    int renderedScale_ = 12;
+    std::unique_ptr<TRoomThumbnails> thumbnails_;
+    QTimer pictureTimer_;
 };
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -126,6 +127,11 @@ void TfrmMain::CreateComponents()
     auto* largeLayout = new QVBoxLayout(tsLargeMap);
     largeLayout->setContentsMargins(0, 0, 0, 0);
     mvMainLarge = Named(new TPWMapView(tsLargeMap), "mvMainLarge");
+    chbRenderedMap = Named(new QCheckBox(QStringLiteral("Rendered rooms (Ctrl + wheel zooms)"), tsLargeMap),
+                           "chbRenderedMap");
+    connect(chbRenderedMap, &QCheckBox::toggled, this,
+            [this](bool rendered) { mvMainLarge->SetMapStyle(rendered ? msRendered : msOriginal); });
+    largeLayout->addWidget(chbRenderedMap);
     largeLayout->addWidget(mvMainLarge);
     pcMain->addTab(tsLargeMap, QStringLiteral("Large&Map"));
 

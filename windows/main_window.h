@@ -14,6 +14,7 @@
 #include "windows/main_window_dialogs.h"
 
 class QAction;
+class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -46,6 +47,7 @@ class TfrmShiftList;
 class TfrmShiftsToHere;
 class TfrmViewPowerups;
 class TfrmWallSwimList;
+class TfrmLinkList;
 class TWebVersionCheck;
 struct TLevelChange;
 
@@ -251,6 +253,7 @@ private:
     TPWObjectChooser* ocMain = nullptr;
     TPWMapView* mvMainSmall = nullptr;
     TPWMapView* mvMainLarge = nullptr;
+    QCheckBox* chbRenderedMap = nullptr;
     TImageView* imgLayers = nullptr;
     TClickLabel* lTilesetA = nullptr;
     TClickLabel* lTilesetB = nullptr;
@@ -273,6 +276,7 @@ private:
     TfrmShiftsToHere* frmShiftsToHere = nullptr;
     TfrmViewPowerups* frmViewPowerups = nullptr;
     TfrmWallSwimList* frmWallSwimList = nullptr;
+    TfrmLinkList* frmLinkList = nullptr;
 
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TVGRect> brushPreview_;

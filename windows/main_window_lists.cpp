@@ -1,3 +1,4 @@
+#include "windows/link_list_window.h"
 #include "windows/main_window.h"
 #include "windows/powerup_list_window.h"
 #include "windows/shift_list_window.h"
@@ -13,6 +14,7 @@ void TfrmMain::CreateListWindows()
     frmShiftsToHere = new TfrmShiftsToHere(*this);
     frmViewPowerups = new TfrmViewPowerups(*this);
     frmWallSwimList = new TfrmWallSwimList(*this);
+    frmLinkList = new TfrmLinkList(*this);
 }
 
 void TfrmMain::actViewPowerupsExecute()

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
+#include "analysis/link_checker.h"
 #include "analysis/wall_swim_checker.h"
 #include "app/log.h"
 #include "editing/level_document.h"
@@ -12,6 +13,7 @@
 #include "views/map_view.h"
 #include "views/qt_convert.h"
 #include "windows/folder_name.h"
+#include "windows/link_list_window.h"
 #include "windows/main_window.h"
 #include "windows/wall_swim_list.h"
 
@@ -104,6 +106,18 @@ void TfrmMain::actCheckWallSwimExecute()
 
 void TfrmMain::actCheckL3GrassExecute() { Dialogs.ShowMessage(*this, QStringLiteral("Not implemented yet")); }
 
-void TfrmMain::actCheckUnassignedEventsExecute() { Dialogs.ShowMessage(*this, QStringLiteral("Not implemented yet")); }
+void TfrmMain::actCheckUnassignedEventsExecute()
+{
+    if (!document_)
+        return;
+    const std::vector<TLinkFinding> findings = CheckLinks(document_->Level());
+    frmLinkList->ShowResults(findings);
+    if (findings.empty()) {
+        frmLinkList->hide();
+        Dialogs.ShowMessage(*this, QStringLiteral("No link problems found"));
+        return;
+    }
+    frmLinkList->show();
+}
 
 }  // namespace rw

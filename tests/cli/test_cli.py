@@ -234,6 +234,17 @@ class CliTest(unittest.TestCase):
                                              "right": no_warp, "up": no_warp, "down": no_warp})
         self.assertIsNone(rooms[1]["neighbors"]["right"], "warps lead one way only")
 
+    def test_links_lists_the_findings_with_their_kinds_fields(self):
+        folder = self.level(map_bytes=map_of((1000, 1000, room_with((4, 3, 2, 14), (6, 0, 0, 20))), (997, 1000, bytes(3006)),
+                                             (1000, 1000, bytes(3006))),
+                            world=b"[x1000y1000]\r\nShiftXMap(A)=-3\r\nShiftXPos(A)=-1\r\nWarpY(D)=4\r\n")
+        self.assertEqual(self.json_of("links", folder), [
+            {"Kind": "ShiftTargetOutsideRoom", "RoomX": 1000, "RoomY": 1000, "X": 3, "Y": 2, "Index": "A", "ToX": -1, "ToY": 2},
+            {"Kind": "WarpTargetMissing", "RoomX": 1000, "RoomY": 1000, "Edge": "Down"},
+            {"Kind": "StartOutsideRoom", "X": 3, "Y": -4},
+            {"Kind": "HiddenRoom", "RoomX": 1000, "RoomY": 1000},
+        ])
+
     def test_powerups_lists_names_and_places_in_scan_order(self):
         raw = map_of((1000, 1000, room_with((7, 24, 9, 21), (4, 1, 1, 3), (5, 0, 0, 20))))
         powerups = self.json_of("powerups", self.level(map_bytes=raw))
@@ -300,6 +311,62 @@ class CliTest(unittest.TestCase):
         findings = self.json_of("wallswims", self.level(map_bytes=map_of((0, 0, open_room), (1, 0, bytes(solid)))))
         (game / "Data" / "Tilesets" / "Tileset1.png").write_bytes(png(2, 2))
         self.assertEqual(findings, [{"RoomX": 0, "RoomY": 0, "X1": 599, "Y1": 0, "X2": 599, "Y2": 239}])
+
+    def run_without_game(self, *args):
+        """No --game-folder and a settings file that does not exist: no game folder at all."""
+        return subprocess.run([CLI, "--settings-file", self.root / "none.ini", *map(str, args)], capture_output=True,
+                              timeout=120)
+
+    def test_a_level_without_the_game_is_read_checked_and_resaved_but_not_drawn(self):
+        data = bytearray(room_with((4, 3, 2, 14), (5, 1, 1, 3)))
+        data[3000:3006] = bytes([7, 8, 1, 2, 3, 9])
+        folder = self.level(map_bytes=map_of((1000, 1000, bytes(data)), (1001, 1000, bytes(3006))),
+                            world=b"[x1000y1000]\r\nShiftXMap(A)=1\r\n")
+        with_game = self.root / "with_game"
+        self.json_of("resave", folder, with_game)
+
+        commands = {
+            "info": [], "rooms": [], "shifts": [], "powerups": [], "links": [],
+            "duplicate": [self.root / "dup", "--offset", "0,1"],
+            "set-param": [self.root / "param", "--select", "0,0,2000,2000", "--param", "Music", "--set", "4"],
+        }
+        for command, rest in commands.items():
+            with self.subTest(command):
+                bare = self.run_without_game(command, folder, *rest)
+                self.assertEqual(bare.returncode, 0, bare.stderr)
+                if not rest:
+                    self.assertEqual(bare.stdout, run(command, folder).stdout)
+
+        without_game = self.root / "without_game"
+        self.assertEqual(self.run_without_game("resave", folder, without_game).returncode, 0)
+        for name in ("Map.bin", "World.ini", "DefaultSavegame.ini"):
+            self.assertEqual((without_game / name).read_bytes(), (with_game / name).read_bytes(), name)
+
+        for command, rest in {"render": ["--room", "1000,1000"], "render-map": [], "mask": ["--room", "1000,1000"],
+                              "wallswims": []}.items():
+            with self.subTest(command):
+                out = ["-o", self.root / "x.png"] if command != "wallswims" else []
+                bare = self.run_without_game(command, folder, *rest, *out)
+                self.assertEqual(bare.returncode, 1)
+                lines = bare.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("needs the game's graphics", lines[0])
+                self.assertFalse((self.root / "x.png").exists())
+
+    def test_a_level_in_a_worlds_folder_finds_its_game_above_it(self):
+        import shutil
+        for worlds in ("Worlds", "wORLDS"):
+            with self.subTest(worlds):
+                game = self.root / worlds / "game"
+                shutil.copytree(Path(GAME.name) / "Data", game / "Data")
+                (game / worlds).mkdir()
+                level = self.level(name=f"{worlds}/game/{worlds}/Level")
+                out = self.root / f"{worlds}.png"
+                drawn = self.run_without_game("render-map", level, "--scale", "120", "-o", out)
+                self.assertEqual(drawn.returncode, 0, drawn.stderr)
+                self.assertEqual(json.loads(drawn.stdout)["width"], 10)
+        elsewhere = self.level(name="Elsewhere")
+        self.assertEqual(self.run_without_game("render-map", elsewhere, "-o", self.root / "no.png").returncode, 1)
 
     def test_settings_reports_the_file_as_the_editor_reads_it(self):
         ini = self.root / "Roomwright.ini"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "tests/views/pixels.h"
 #include "views/map_geometry.h"
 #include "views/map_view.h"
+#include "views/room_thumbnails.h"
 
 namespace rw {
 namespace {
@@ -180,15 +183,106 @@ TEST_F(MapViewTest, SelectionIsDrawnOnlyWithMultiSelect)
     EXPECT_EQ(Grab().pixel(CellPoint(2, 0)), Room);
 }
 
-TEST_F(MapViewTest, NothingIsPaintedWithoutALevelOrInTheRenderedStyle)
+TEST_F(MapViewTest, NothingIsPaintedWithoutALevel)
 {
     AddRoom(0, 0);
-    EXPECT_TRUE(PixelsOf(Grab(), Room).empty());
-    view.SetLevel(level);
     view.SetMapStyle(msRendered);
+    EXPECT_TRUE(PixelsOf(Grab(), Room).empty());
     EXPECT_TRUE(PixelsOf(Grab(), Background).empty());
-    EXPECT_EQ(view.PixelToRoomX(5), -2);
-    EXPECT_EQ(view.RoomToPixelY(5), -1);
+}
+
+void Wheel(TPWMapView& view, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &event);
+}
+
+TEST_F(MapViewTest, RenderedCellsAreReducedRoomsAndCtrlWheelZooms)
+{
+    view.SetLevel(level);
+    view.SetCenter(1000, 1000);
+    view.SetMapStyle(msRendered);
+    EXPECT_EQ(view.RenderedScale(), 12);
+    struct TCase {
+        int scale, width, height;
+    };
+    // Up zooms in, down out, each a step along the divisors of 120 from 24 to 2.
+    const std::vector<std::pair<int, TCase>> steps = {
+        {0, {12, 50, 20}}, {120, {10, 60, 24}}, {120, {8, 75, 30}}, {-120, {10, 60, 24}}, {-120, {12, 50, 20}},
+        {-120, {15, 40, 16}}, {-120, {20, 30, 12}}, {-120, {24, 25, 10}}, {-120, {24, 25, 10}},
+    };
+    for (const auto& [delta, expected] : steps) {
+        if (delta != 0)
+            Wheel(view, delta, Qt::ControlModifier);
+        EXPECT_EQ(view.RenderedScale(), expected.scale) << delta;
+        EXPECT_EQ(view.CellWidth(), expected.width);
+        EXPECT_EQ(view.CellHeight(), expected.height);
+        EXPECT_EQ(view.RoomToPixelX(1001), 100 + expected.width);
+        EXPECT_EQ(view.RoomToPixelY(999), 145 - expected.height);
+        EXPECT_EQ(view.PixelToRoomX(99), 999);
+        EXPECT_EQ(view.PixelToRoomY(145 + expected.height), 1001);
+    }
+    Wheel(view, 120, {});
+    EXPECT_EQ(view.RenderedScale(), 24) << "the wheel alone does not zoom";
+    view.SetRenderedScale(7);
+    EXPECT_EQ(view.RenderedScale(), 24);
+    for (int i = 0; i < 12; ++i)
+        Wheel(view, 120, Qt::ControlModifier);
+    EXPECT_EQ(view.RenderedScale(), 2);
+    view.SetMapStyle(msOriginal);
+    EXPECT_EQ(view.CellWidth(), 8);
+    Wheel(view, -120, Qt::ControlModifier);
+    EXPECT_EQ(view.RenderedScale(), 2) << "only the rendered style zooms";
+}
+
+// Rooms without graphics draw as black pictures: a plain cell first, then the picture.
+TEST_F(MapViewTest, RenderedRoomsShowAPlainCellUntilTheirPictureIsMadeOnceAndAgainWhenChanged)
+{
+    TPWRoom& room = AddRoom(1000, 1000);
+    AddRoom(1001, 1000);
+    view.SetLevel(level);
+    view.SetCenter(1000, 1000);
+    view.SetMapStyle(msRendered);
+    view.SetHighlightCenter(false);
+    const QPoint inside(int(view.RoomToPixelX(1001)) + 20, int(view.RoomToPixelY(1000)) + 10);
+    EXPECT_EQ(Grab().pixel(inside), Room);
+    EXPECT_TRUE(view.PicturesPending());
+    view.MakePendingPictures();
+    EXPECT_EQ(view.Thumbnails().MadeCount(), 2u);
+    EXPECT_EQ(Grab().pixel(inside), qRgb(0, 0, 0));
+    EXPECT_FALSE(view.PicturesPending());
+    EXPECT_EQ(view.Thumbnails().MadeCount(), 2u) << "kept while the rooms stay as they were";
+
+    room.Data[ObjectOffset(4, 0)] = 1;
+    level.MarkChanged();
+    Grab();
+    view.MakePendingPictures();
+    EXPECT_EQ(view.Thumbnails().MadeCount(), 3u) << "only the changed room again";
+    Wheel(view, 120, Qt::ControlModifier);
+    Grab();
+    view.MakePendingPictures();
+    EXPECT_EQ(view.Thumbnails().MadeCount(), 5u) << "both at the new scale";
+}
+
+TEST_F(MapViewTest, RenderedStyleGoesToSelectsAndFramesInItsGeometry)
+{
+    TPWRoom& centre = AddRoom(1000, 1000);
+    TPWRoom& right = AddRoom(1001, 1000);
+    TPWRoom& below = AddRoom(1001, 1001);
+    view.SetLevel(level);
+    view.SetCenter(1000, 1000);
+    view.SetMapStyle(msRendered);
+    EXPECT_EQ(PixelsOf(Grab(), CenterFrame), FramePixels(100, 145, 150, 165));
+    Click(QPoint(int(view.RoomToPixelX(1001)) + 45, int(view.RoomToPixelY(1000)) + 2));
+    EXPECT_EQ(goTos, (std::vector<TGoTo>{{1001, 1000}}));
+    view.SetCenter(1000, 1000);
+    Drag(QPoint(130, 150), QPoint(160, 170));
+    EXPECT_EQ(Selection(), (std::vector<const TPWRoom*>{&centre, &right, &below}));
+    view.MakePendingPictures();
+    const QImage image = Grab();
+    EXPECT_EQ(image.pixel(150, 145), Selected);
+    EXPECT_EQ(image.pixel(199, 184), Selected);
 }
 
 TEST_F(MapViewTest, ClickRecentresAndReportsTheCell)
@@ -302,15 +396,6 @@ TEST_F(MapViewTest, ANewPressFramesOnlyThePressedCell)
     const int top = int(view.RoomToPixelY(5));
     EXPECT_EQ(PixelsOf(Grab(), DragFrame), FramePixels(left, top, left + 8, top + 8));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, CellPoint(5, 5));
-}
-
-TEST_F(MapViewTest, RenderedStyleReportsMinusTwo)
-{
-    view.SetLevel(level);
-    view.SetMapStyle(msRendered);
-    Click(QPoint(30, 40));
-    Click(QPoint(90, 10));
-    EXPECT_EQ(goTos, (std::vector<TGoTo>{{-2, -2}}));
 }
 
 TEST_F(MapViewTest, ClicksBeyondTheMapEdgeGoNowhere)

@@ -3,9 +3,11 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
+#include "analysis/link_checker.h"
 #include "analysis/powerup_list.h"
 #include "analysis/wall_swim_checker.h"
 #include "level/level.h"
@@ -13,6 +15,7 @@
 #include "tests/windows/main_window_fixture.h"
 #include "views/room_view.h"
 #include "views/vg_line.h"
+#include "windows/link_list_window.h"
 #include "windows/powerup_list_window.h"
 #include "windows/shift_list_window.h"
 #include "windows/shifts_to_here.h"
@@ -311,6 +314,54 @@ TEST_F(ListWindowTest, AReplacedLevelClearsTheWallSwimsAndTheirMarker)
     EXPECT_EQ(form.Marker(), nullptr);
     EXPECT_EQ(Rows(Form<TfrmShiftList>("frmShiftList").List()).size(), window->CurrentLevel()->Shifts.Count())
         << "all shifts refilled from the new level";
+}
+
+TEST_F(ListWindowTest, UnassignedEventsListsTheLinkFindingsAndGoesToTheirRooms)
+{
+    Open(meadow);
+    TPWLevel& level = *window->CurrentLevel();
+    // A room nothing leads to, and a shift object without keys in it.
+    TRoomData data{};
+    data[ObjectOffset(5, 2 * RoomColumns + 3)] = ShiftObjectA;
+    level.AddRoom(5000, 5000, data).UpdateFromData();
+    Action("actCheckUnassignedEvents").trigger();
+    auto& form = Form<TfrmLinkList>("frmLinkList");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Unassigned Events:"));
+    const std::vector<TLinkFinding> findings = CheckLinks(level);
+    ASSERT_EQ(form.List().topLevelItemCount(), static_cast<int>(findings.size()));
+    int shiftRow = -1;
+    for (int i = 0; i < form.List().topLevelItemCount(); ++i)
+        if (Texts(*form.List().topLevelItem(i)).mid(0, 6) ==
+            (QStringList{QStringLiteral("ShiftObjectWithoutKeys")} << Numbers({5000, 5000, 3, 2}) << QStringLiteral("A")))
+            shiftRow = i;
+    ASSERT_GE(shiftRow, 0);
+    EXPECT_EQ(form.List().topLevelItem(shiftRow)->text(10), QString());
+    const auto unreachable = std::ranges::find(findings, TLinkFinding{.Kind = TLinkKind::UnreachableRoom, .RoomX = 5000, .RoomY = 5000});
+    ASSERT_NE(unreachable, findings.end());
+    // On the Kind column: the row is wider than the window.
+    const QRect rowRect = form.List().visualItemRect(form.List().topLevelItem(shiftRow));
+    const QPoint point(rowRect.left() + 20, rowRect.center().y());
+    QTest::mouseClick(form.List().viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(form.List().viewport(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(Current(), QPoint(5000, 5000));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListWindowTest, UnassignedEventsSaysSoWhenEveryLinkLeadsSomewhere)
+{
+    TPWLevel tiny;
+    tiny.AddRoom(1000, 1000, {});
+    tiny.StartXMap = 1000;
+    tiny.StartYMap = 1000;
+    const std::string mapFile = folder / "Tiny/Map.bin";
+    std::filesystem::create_directories(folder / "Tiny");
+    tiny.SaveToFile(mapFile);
+    Open(mapFile);
+    Action("actCheckUnassignedEvents").trigger();
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("No link problems found")});
+    EXPECT_EQ(Form<TfrmLinkList>("frmLinkList").List().topLevelItemCount(), 0);
+    EXPECT_TRUE(Form<TfrmLinkList>("frmLinkList").isHidden());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -67,6 +68,19 @@ TEST_F(MainWindowTest, ComponentsHaveTheirPlacesAndPagesTheirOrder)
               QStringList({"T&iles", "Large&Map", "Pallowen&Script", "Log"}));
     EXPECT_EQ(pages.currentWidget(), &Find("tsTiles"));
     EXPECT_TRUE(Find("pProgress").isHidden());
+}
+
+TEST_F(MainWindowTest, TheLargeMapSwitchesBetweenItsStyles)
+{
+    Open(meadow);
+    auto& map = Find<TPWMapView>("mvMainLarge");
+    auto& rendered = Find<QCheckBox>("chbRenderedMap");
+    EXPECT_EQ(map.MapStyle(), msOriginal);
+    rendered.click();
+    EXPECT_EQ(map.MapStyle(), msRendered);
+    EXPECT_EQ(Find<TPWMapView>("mvMainSmall").MapStyle(), msOriginal);
+    rendered.click();
+    EXPECT_EQ(map.MapStyle(), msOriginal);
 }
 
 TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
@@ -145,7 +159,7 @@ TEST_F(MainWindowTest, ALoadedLevelFillsTheStatusBarAndEnablesItsCommands)
 
     Action("actCheckL3Grass").trigger();
     Action("actCheckUnassignedEvents").trigger();
-    EXPECT_EQ(messages, (std::vector<QString>{"Not implemented yet", "Not implemented yet"}));
+    EXPECT_EQ(messages, (std::vector<QString>{"Not implemented yet", "No link problems found"}));
     EXPECT_FALSE(window->CurrentLevel()->Modified);
 }
 

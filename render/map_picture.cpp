@@ -1,0 +1,111 @@
+#include "render/map_picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/error.h"
+#include "level/level.h"
+#include "render/room_picture.h"
+
+namespace rw {
+
+std::optional<TMapBounds> RoomBounds(const TPWLevel& level)
+{
+    const auto& positions = level.RoomPositions();
+    if (positions.empty())
+        return std::nullopt;
+    TMapBounds bounds{positions.front().X, positions.front().Y, positions.front().X, positions.front().Y};
+    for (const TMapPosition& p : positions) {
+        bounds.MinX = std::min(bounds.MinX, p.X);
+        bounds.MinY = std::min(bounds.MinY, p.Y);
+        bounds.MaxX = std::max(bounds.MaxX, p.X);
+        bounds.MaxY = std::max(bounds.MaxY, p.Y);
+    }
+    return bounds;
+}
+
+bool IsMapScale(int scale) { return std::ranges::find(MapScales, scale) != std::end(MapScales); }
+
+void ReducePicture(const TRaster& picture, int scale, std::uint8_t* rgba, std::size_t stride)
+{
+    const int width = picture.Width() / scale;
+    const int height = picture.Height() / scale;
+    const std::uint32_t area = static_cast<std::uint32_t>(scale * scale);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(sums, 0);
+        for (int row = y * scale; row < (y + 1) * scale; ++row) {
+            const std::uint32_t* pixel = picture.Pixels().data() + static_cast<std::size_t>(row) * picture.Width();
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t* sum = &sums[static_cast<std::size_t>(x) * 3];
+                for (int i = 0; i < scale; ++i, ++pixel) {
+                    sum[0] += *pixel >> 16 & 0xFF;
+                    sum[1] += *pixel >> 8 & 0xFF;
+                    sum[2] += *pixel & 0xFF;
+                }
+            }
+        }
+        std::uint8_t* out = rgba + static_cast<std::size_t>(y) * stride;
+        for (std::size_t i = 0; i < sums.size(); i += 3, out += 4) {
+            out[0] = static_cast<std::uint8_t>((sums[i] + area / 2) / area);
+            out[1] = static_cast<std::uint8_t>((sums[i + 1] + area / 2) / area);
+            out[2] = static_cast<std::uint8_t>((sums[i + 2] + area / 2) / area);
+            out[3] = 255;
+        }
+    }
+}
+
+TRaster PaintRoomPassing(TRoomPicture& picture, TPWRoom& room)
+{
+    const bool hadMask = room.PassabilityMask() != nullptr;
+    picture.SetRoom(room);
+    TRaster painted = picture.Paint();
+    if (!hadMask)
+        room.DiscardPassabilityMask();
+    return painted;
+}
+
+TLevelMapPicture::TLevelMapPicture(TPWLevel& level, int scale) : scale_(scale)
+{
+    if (!IsMapScale(scale))
+        throw TError("A map scale must divide 120, not " + std::to_string(scale));
+    const auto bounds = RoomBounds(level);
+    if (!bounds)
+        throw TError("The level has no rooms to draw");
+    bounds_ = *bounds;
+    const std::int64_t width = bounds_.Columns() * (RoomWidth / scale);
+    const std::int64_t height = bounds_.Rows() * (RoomHeight / scale);
+    // The sides first: on a sparse map their product alone could overflow.
+    if (bounds_.Columns() > MaxMapPicturePixels || bounds_.Rows() > MaxMapPicturePixels ||
+        width * height > MaxMapPicturePixels)
+        throw TError("The map picture would be " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels, more than the " + std::to_string(MaxMapPicturePixels) +
+                     " allowed; choose a larger --scale");
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    for (const auto& room : level.Rooms())
+        if (level.RoomAt(room->X(), room->Y()) == room.get())
+            rooms_.push_back(room.get());
+    std::ranges::sort(rooms_, [](const TPWRoom* a, const TPWRoom* b) {
+        return a->Y() != b->Y() ? a->Y() < b->Y() : a->X() < b->X();
+    });
+}
+
+void TLevelMapPicture::Render(TRoomPicture& picture, const std::function<void(const std::uint8_t*, int)>& band) const
+{
+    const int bandRows = RoomHeight / scale_;
+    const int blockWidth = RoomWidth / scale_;
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> pixels(stride * bandRows);
+    auto room = rooms_.begin();
+    for (std::int64_t y = bounds_.MinY; y <= bounds_.MaxY; ++y) {
+        std::ranges::fill(pixels, 0);
+        for (; room != rooms_.end() && (*room)->Y() == y; ++room) {
+            const std::size_t left = static_cast<std::size_t>((*room)->X() - std::int64_t{bounds_.MinX}) * blockWidth;
+            ReducePicture(PaintRoomPassing(picture, **room), scale_, pixels.data() + left * 4, stride);
+        }
+        band(pixels.data(), bandRows);
+    }
+}
+
+}  // namespace rw
