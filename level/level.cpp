@@ -89,7 +89,7 @@ void TPWLevel::LogLine(int level, const std::string& text) const
 void TPWLevel::LoadFromFile(const std::string& path, TGraphicsLoading graphics)
 {
     SetFileName(path);
-    Load();
+    Load(graphics);
 }
 
 void TPWLevel::LoadRecoveryCopy(const std::string& path, const std::string& copyFolder)
@@ -98,7 +98,7 @@ void TPWLevel::LoadRecoveryCopy(const std::string& path, const std::string& copy
     filesFolder_ = WithTrailingSlash(copyFolder);
     LogLine(LogInfo, "TPWLevel.LoadRecoveryCopy(\"" + filesFolder_ + "\"):");
     try {
-        Load();
+        Load(TGraphicsLoading::Load);
     } catch (...) {
         filesFolder_ = folder_;
         throw;
@@ -107,7 +107,7 @@ void TPWLevel::LoadRecoveryCopy(const std::string& path, const std::string& copy
     Modified = true;
 }
 
-void TPWLevel::Load()
+void TPWLevel::Load(TGraphicsLoading graphics)
 {
     const std::string& path = fileName_;
     LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");

@@ -130,7 +130,7 @@ private:
     TStringList ReadLevelTextFile(const std::string& path) const;
     TPendingFile WriteLevelTextFile(const std::string& path, const TStringList& lines) const;
 
-    void Load();
+    void Load(TGraphicsLoading graphics);
     TStringList EventParamLines() const;
     TStringList DefaultSavegameLines() const;
     void LoadTiles();
