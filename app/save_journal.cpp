@@ -67,15 +67,18 @@ std::vector<TJournalEntry> Decode(const std::string& bytes, const std::string& p
         fields.push_back(bytes.substr(start, end - start));
         start = end + 1;
     }
-    const auto plainName = [](const std::string& name) {
-        return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
-    };
     std::vector<TJournalEntry> entries;
     for (std::size_t at = 0; at + 4 <= fields.size(); at += 4)
         entries.push_back({fields[at] == "old", fields[at + 1], fields[at + 2], fields[at + 3]});
+    // A folder from an archive may hold a journal of anyone's making: only names a save of
+    // this folder could have written are touched.
     bool valid = fields.size() % 4 == 0 && !entries.empty();
-    for (const TJournalEntry& entry : entries)
-        valid = valid && plainName(entry.Target) && plainName(entry.Temp) && plainName(entry.Backup);
+    for (const TJournalEntry& entry : entries) {
+        const std::string& target = entry.Target;
+        valid = valid && !target.empty() && target.find('/') == std::string::npos && entry.Temp.find('/') == std::string::npos &&
+                entry.Temp.size() == target.size() + 8 && entry.Temp.starts_with("." + target + ".") &&
+                entry.Backup == "." + target + ".old";
+    }
     if (!valid)
         throw TError("Cannot read file " + Quoted(path) + ". It is not the journal of an interrupted save");
     return entries;

@@ -10,7 +10,7 @@ cmake --build --preset fuzz
 
 build=build/fuzz
 demo=$build/demo-game
-harnesses=(map_file world_file default_savegame settings png_image room_analysis cli_arguments)
+harnesses=(map_file world_file default_savegame settings png_image room_analysis cli_arguments save_journal)
 
 # The demo game's files, each given to the harness that reads its kind.
 rm -rf "$build/demo-seeds"
