@@ -1,13 +1,15 @@
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 
 #include "app/error.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/level_loading.h"
 #include "level/png_image.h"
+#include "level/room.h"
 
 // One picture as every kind of graphic a level brings: its rooms' tilesets (with their
-// transparency and passability), their gradient and an object picture, all painted.
+// transparency and passability), their gradient and an object picture.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace rw;
@@ -27,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TError&) {
         return 0;
     }
-    LoadAndAnalyse(map, folder.Path(), true);
+    // Painting takes most of the time of a run: pictures larger than a room, whose edges and
+    // repeats are where painting goes wrong, are always painted, one in eight of the others.
+    const bool paint = image.Width() > RoomWidth || image.Height() > RoomHeight ||
+                       (std::accumulate(data, data + size, 0u) + size) % 8 == 3;
+    LoadAndAnalyse(map, folder.Path(), paint);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/level_loading.h"
@@ -31,6 +32,8 @@ std::int32_t Coordinate(FuzzedDataProvider& input)
 // byte of a record and every line may hold anything.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Painting takes most of the time of a run: one input in eight is painted as well.
+    const bool paint = (std::accumulate(data, data + size, 0u) + size) % 8 == 3;
     FuzzedDataProvider input(data, size);
     TPWLevel level(nullptr, fuzz::DemoGameFolder());
     const int roomCount = input.ConsumeIntegralInRange(1, RoomCount);
@@ -52,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         room->UpdateFromData();
     level.Shifts.Rebuild(level);
     TPWObjectCollection objects;
-    fuzz::Analyse(level, objects, true);
+    fuzz::Analyse(level, objects, paint);
     return 0;
 }

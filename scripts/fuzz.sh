@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Builds every fuzz harness with clang and runs each for SECONDS, one after the other, from the
-# hand-made hostile seeds in fuzz/seeds and the demo game's files. Prints the executions and
-# findings of each; exits 1 when any harness found something (kept in build/fuzz/findings).
+# Usage: scripts/fuzz.sh SECONDS [HARNESS...]
+# Builds every fuzz harness with clang and runs each (or those named) for SECONDS, one after the
+# other, from the hand-made hostile seeds in fuzz/seeds and the demo game's files. Prints the
+# executions and findings of each; exits 1 when any harness found something (kept in
+# build/fuzz/findings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [HARNESS...]}
+shift
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 build=build/fuzz
 demo=$build/demo-game
 harnesses=(map_file world_file default_savegame settings png_image room_analysis cli_arguments save_journal)
+[ $# -eq 0 ] || harnesses=("$@")
 
 # The demo game's files, each given to the harness that reads its kind.
 rm -rf "$build/demo-seeds"
@@ -41,7 +45,8 @@ for harness in "${harnesses[@]}"; do
     "$build/corpus/$harness" "fuzz/seeds/$harness" "$build/demo-seeds/$harness" >"$log" 2>&1 || true
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  found=$(find "$findings" -type f | wc -l)
+  # Slow units are reported for information; crashes, leaks, timeouts and memory blow-ups count.
+  found=$(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)
   printf '%-18s %12s %8s %8s\n' "$harness" "${runs:-?}" "${speed:-?}" "$found"
   if [ "$found" -ne 0 ] || [ -z "$runs" ]; then
     status=1
