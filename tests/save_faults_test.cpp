@@ -180,6 +180,30 @@ TEST_F(SaveFaultsTest, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFiles)
     }
 }
 
+// A save whose roll-back fails as well leaves its journal; the next load puts the old files back.
+TEST_F(SaveFaultsTest, ALoadPutsBackTheOldFilesOfAnInterruptedSave)
+{
+    ResetToOld();
+    ArmCallFaults(folder.Path(), -1, 0);
+    versions[1]->SaveToFile(map);
+    const std::vector<TCallRecord> calls = DisarmCallFaults();
+    // The old World.ini moving aside: the new map is in place by then.
+    const auto worldRename = std::find_if(calls.begin(), calls.end(), [&](const TCallRecord& call) {
+        return call.Call == TFileCall::Rename && call.File == folder / "World.ini" + " -> " + folder / ".World.ini.old";
+    });
+    ASSERT_NE(worldRename, calls.end());
+
+    ResetToOld();
+    ArmCallFaults(folder.Path(), static_cast<int>(worldRename - calls.begin()), EIO, true);
+    EXPECT_THROW(versions[1]->SaveToFile(map), TError);
+    DisarmCallFaults();
+    ASSERT_TRUE(FileExists(folder / ".roomwright-save"));
+    EXPECT_EQ(ReadFile(map), expected[1][0]) << "the new map should be in place, beside the old World.ini";
+
+    EXPECT_EQ(VersionAfterLoad(), 0);
+    EXPECT_FALSE(FileExists(folder / ".roomwright-save"));
+}
+
 // A process killed at random moments while it saves the two versions in turn: after every
 // kill the folder loads and holds one of them whole.
 TEST_F(SaveFaultsTest, AKilledSaveLeavesOneWholeVersion)
