@@ -29,7 +29,7 @@ while IFS= read -r -d '' file; do
     *.png) target=png_image ;;
     *) continue ;;
   esac
-  [ -d "$build/demo-seeds/$target" ] && cp "$file" "$build/demo-seeds/$target/$n-$(basename "$file")"
+  if [ -d "$build/demo-seeds/$target" ]; then cp "$file" "$build/demo-seeds/$target/$n-$(basename "$file")"; fi
 done < <(find "$demo" -type f -print0)
 
 printf '%-18s %12s %8s %8s\n' harness executions exec/s findings
