@@ -91,6 +91,20 @@ bool FileExists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+void SyncFolder(const std::string& folder)
+{
+    const std::string path = folder.empty() ? std::string(".") : folder;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw TError("Cannot sync folder " + Quoted(path) + ". " + std::strerror(errno));
+    // Some file systems cannot sync a folder and say so with EINVAL; they have nothing to flush.
+    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        throw TError("Cannot sync folder " + Quoted(path) + ". " + std::strerror(error));
+}
+
 std::string ReadFileBytes(const std::string& path, std::size_t maxSize)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -175,6 +189,8 @@ void TPendingFile::Write(std::string_view bytes)
 
 void TPendingFile::Close()
 {
+    if (closed_)
+        return;
     const bool synced = ::fsync(fd_) == 0;
     const int syncError = errno;
     closed_ = true;
@@ -191,6 +207,7 @@ void TPendingFile::Commit()
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         Fail("replace", errno);
     committed_ = true;
+    SyncFolder(FolderOf(target_));
 }
 
 TPendingFile WriteTextLines(const std::string& path, const TStringList& lines)

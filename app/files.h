@@ -28,13 +28,17 @@ std::string ExecutableFolder();
 
 bool FileExists(const std::string& path);
 
+// Makes the folder's latest renames and removals survive a power cut; throws TError naming
+// the folder and the cause.
+void SyncFolder(const std::string& folder);
+
 // Reads the whole file; throws TError "Cannot open file ..." naming the cause.
 std::string ReadFileBytes(const std::string& path, std::size_t maxSize);
 TStringList ReadTextLines(const std::string& path, std::size_t maxLines = MaxTextLines);
 
 // A file written beside its target under a temporary name. It replaces the target only on
-// Commit(), after every write and the close succeeded; otherwise it is removed, so a failed
-// save leaves the old file as it was.
+// Commit(), after every write, the flush to disk and the close succeeded, and the folder is
+// synced after; otherwise it is removed, so a failed save leaves the old file as it was.
 class TPendingFile {
 public:
     explicit TPendingFile(std::string targetPath);
@@ -44,10 +48,13 @@ public:
 
     int Descriptor() const { return fd_; }
     const std::string& TargetPath() const { return target_; }
+    const std::string& TempPath() const { return temp_; }
     void Write(std::string_view bytes);
-    // Flushes to disk and closes; the descriptor must not be used after.
+    // Flushes to disk and closes, once; the descriptor must not be used after.
     void Close();
     void Commit();
+    // For whoever moved the closed temporary file away: it is no longer removed.
+    void Release() { committed_ = true; }
 
 private:
     [[noreturn]] void Fail(const std::string& what, int error) const;

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +20,26 @@ struct TStderrLogWriter {
         std::cerr.flush();
     }
 };
+
+// A message for one line of standard error: a file name may hold line breaks and other
+// control bytes, which are written as escapes.
+std::string OneLine(std::string_view message)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string line;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if (byte < 0x20 || byte == 0x7f)
+            line += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        else
+            line += c;
+    }
+    return line;
+}
 
 int RunCommands(rw::cli::TGlobalOptions& options, const std::vector<rw::cli::TCommand>& commands)
 {
@@ -60,7 +82,7 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "roomwright-cli: " << error.what() << '\n'
+        std::cerr << "roomwright-cli: " << OneLine(error.what()) << '\n'
                   << "Usage: roomwright-cli [--game-folder DIR] [--settings-file FILE] [--log] COMMAND ARGUMENTS... (see --help)\n";
         return 2;
     }
@@ -68,11 +90,11 @@ int main(int argc, char** argv)
     try {
         return RunCommands(options, commands);
     } catch (const rw::cli::TUsageError& error) {
-        std::cerr << "roomwright-cli: " << error.what() << '\n'
+        std::cerr << "roomwright-cli: " << OneLine(error.what()) << '\n'
                   << "Usage: roomwright-cli " << app.get_subcommands().front()->get_name() << " --help\n";
         return 2;
     } catch (const std::exception& error) {
-        std::cerr << "roomwright-cli: " << error.what() << '\n';
+        std::cerr << "roomwright-cli: " << OneLine(error.what()) << '\n';
         return 1;
     }
 }

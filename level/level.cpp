@@ -2,6 +2,7 @@
 
 #include "app/error.h"
 #include "app/log.h"
+#include "app/save_journal.h"
 #include "level/map_position.h"
 
 namespace rw {
@@ -112,6 +113,12 @@ void TPWLevel::Load(TGraphicsLoading graphics)
     const std::string& path = fileName_;
     LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");
     TLoggedOperation operation(Log, "TPWLevel.LoadFromFile() complete.");
+    try {
+        RecoverInterruptedSave(folder_);
+    } catch (const TError& error) {
+        LogLine(LogError, error.what());
+        throw;
+    }
     Progress(0, "Loading tiles");
     LoadTiles();
     Progress(1, "Loading event params");
@@ -140,9 +147,8 @@ void TPWLevel::SaveToFile(const std::string& path)
     TPendingFile world = SaveEventParams();
     TPendingFile savegame = SaveDefaultSavegame();
     try {
-        map.Commit();
-        world.Commit();
-        savegame.Commit();
+        TPendingFile* const files[] = {&map, &world, &savegame};
+        CommitTogether(files);
     } catch (const std::exception& error) {
         LogLine(LogError, error.what());
         throw;

@@ -98,8 +98,8 @@ void TPWLevel::LoadTiles()
     std::optional<TMapStream> stream;
     try {
         stream.emplace(path);
-    } catch (const TError&) {
-        const std::string message = "Cannot open level tile file \"" + fileName_ + "\"!";
+    } catch (const TError& error) {
+        const std::string message = "Cannot open level tile file \"" + fileName_ + "\"! " + error.what();
         LogLine(LogError, message);
         throw TError(message);
     }
@@ -132,15 +132,16 @@ TPendingFile TPWLevel::SaveTiles()
     std::optional<TPendingFile> file;
     try {
         file.emplace(path);
-    } catch (const TError&) {
-        fail("Cannot open level tile file \"" + fileName_ + "\"!");
+    } catch (const TError& error) {
+        fail("Cannot open level tile file \"" + fileName_ + "\"! " + error.what());
     }
     const int descriptor = ::dup(file->Descriptor());
     gzFile gz = descriptor < 0 ? nullptr : gzdopen(descriptor, "wb");
     if (!gz) {
+        const int error = errno;
         if (descriptor >= 0)
             ::close(descriptor);
-        fail("Cannot open level tile file \"" + fileName_ + "\"!");
+        fail("Cannot open level tile file \"" + fileName_ + "\"! " + std::strerror(error));
     }
     gzbuffer(gz, GzBufferSize);
     // Records go to the compressor a large batch at a time: gzwrite takes a batch at least as

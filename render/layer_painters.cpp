@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "analysis/passability.h"
 #include "level/object_collection.h"
@@ -81,20 +80,20 @@ void PaintBackground(TRaster& buffer, const TRoomArea& area, const TPngImage* gr
         return;
     }
     const int width = gradient->Width();
-    std::vector<std::uint32_t> gradientRow(static_cast<std::size_t>(width));
     for (int y = inside.Top; y < inside.Bottom; ++y) {
-        ReadLayerValues(*gradient, 0, Wrap(y - area.Origin.Y, gradient->Height()), width, gradientRow.data());
-        for (std::uint32_t& value : gradientRow)
-            value &= 0xFFFFFF;  // colour references only
-        // The gradient's row again and again, starting where the room's column 0 lies.
+        const int row = Wrap(y - area.Origin.Y, gradient->Height());
+        // The gradient's row again and again, starting where the room's column 0 lies. Only
+        // the pixels that show are read: a gradient may be far wider than the room.
         std::uint32_t* out = buffer.Row(y);
         int source = Wrap(inside.Left - area.Origin.X, width);
         for (int x = inside.Left; x < inside.Right;) {
             const int run = std::min(width - source, inside.Right - x);
-            std::copy_n(gradientRow.data() + source, run, out + x);
+            ReadLayerValues(*gradient, source, row, run, out + x);
             x += run;
             source = 0;
         }
+        for (int x = inside.Left; x < inside.Right; ++x)
+            out[x] &= 0xFFFFFF;  // colour references only
     }
 }
 

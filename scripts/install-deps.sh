@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency, and the tools that time the command-line tool
-# (bench/cli_figures.sh), from Debian's packages. Safe to run again.
+# Installs every build and test dependency, clang with its sanitizer and fuzzer runtimes for
+# the fuzz harnesses, and the tools that time the command-line tool (bench/cli_figures.sh),
+# from Debian's packages. Safe to run again.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang-14 libclang-rt-14-dev
   zlib1g-dev libpng-dev
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -162,7 +162,7 @@ TEST_F(MapFileTest, MissingMapIsLoggedAndRaised)
 {
     WriteFile(folder / "World.ini", "");
     TPWLevel level(&log);
-    const std::string message = "Cannot open level tile file \"" + folder / "Map.bin" + "\"!";
+    const std::string message = "Cannot open level tile file \"" + folder / "Map.bin" + "\"! No such file or directory";
     try {
         level.LoadFromFile(folder / "Map.bin");
         FAIL() << "no error";

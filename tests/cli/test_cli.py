@@ -180,6 +180,52 @@ class CliTest(unittest.TestCase):
                 self.assertEqual(len(lines), 1, lines)
                 self.assertIn(message, lines[0])
 
+    def test_every_file_error_names_the_file_and_the_cause_in_one_line(self):
+        def spoil_world(folder):
+            (folder / "World.ini").unlink()
+            (folder / "World.ini").mkdir()
+
+        def broken_tileset(folder):
+            (folder / "Tilesets").mkdir()
+            (folder / "Tilesets" / "Tileset0.png").write_bytes(png(2, 2)[:30])
+
+        def file_instead_of_folder(folder):
+            (self.root / "taken").write_bytes(b"")
+
+        cases = [
+            # name, how the level is spoilt, command, the file to be named, the cause
+            ("no map", lambda f: (f / "Map.bin").unlink(), lambda f: ["info", f], lambda f: f / "Map.bin",
+             "No such file or directory"),
+            ("World.ini is a folder", spoil_world, lambda f: ["rooms", f], lambda f: f / "World.ini", "Is a directory"),
+            ("broken tileset", broken_tileset, lambda f: ["render", f, "--room", "1000,1000", "-o", self.root / "o.png"],
+             lambda f: f / "Tilesets" / "Tileset0.png", "PNG"),
+            ("picture into a missing folder", lambda f: None,
+             lambda f: ["render", f, "--room", "1000,1000", "-o", self.root / "none" / "o.png"],
+             lambda f: self.root / "none" / "o.png", "No such file or directory"),
+            ("save over a file", file_instead_of_folder, lambda f: ["resave", f, self.root / "taken"],
+             lambda f: self.root / "taken", "exists"),
+        ]
+        for name, spoil, command, faulty, cause in cases:
+            with self.subTest(name):
+                folder = self.level(name=name, map_bytes=map_of((1000, 1000, room_with())))
+                spoil(folder)
+                result = run(*command(folder))
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, b"")
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(f'"{faulty(folder)}', lines[0])
+                self.assertIn(cause, lines[0])
+
+    def test_a_line_break_in_a_file_name_stays_on_one_line(self):
+        folder = self.level(name="two\nlines")
+        (folder / "Map.bin").unlink()
+        result = run("info", folder)
+        self.assertEqual(result.returncode, 1)
+        lines = result.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("two\\nlines/Map.bin", lines[0])
+
     def test_hostile_files_load_or_fail_cleanly(self):
         rng = random.Random(7)
         for i in range(12):
