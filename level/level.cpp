@@ -114,7 +114,7 @@ void TPWLevel::Load(TGraphicsLoading graphics)
     LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");
     TLoggedOperation operation(Log, "TPWLevel.LoadFromFile() complete.");
     try {
-        RecoverInterruptedSave(folder_);
+        RecoverInterruptedSave(filesFolder_);
     } catch (const TError& error) {
         LogLine(LogError, error.what());
         throw;

@@ -4,6 +4,7 @@
 
 #include "app/error.h"
 #include "app/files.h"
+#include "app/save_journal.h"
 
 namespace rw {
 
@@ -39,9 +40,8 @@ void WriteLevelImage(const TLevelImage& image, const std::string& folder)
     map.Close();
     TPendingFile world = WriteTextLines(ResolveInFolder(folder, "World.ini"), image.World);
     TPendingFile savegame = WriteTextLines(ResolveInFolder(folder, "DefaultSavegame.ini"), image.Savegame);
-    map.Commit();
-    world.Commit();
-    savegame.Commit();
+    TPendingFile* const files[] = {&map, &world, &savegame};
+    CommitTogether(files);
 }
 
 }  // namespace rw

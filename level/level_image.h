@@ -15,8 +15,8 @@ struct TLevelImage {
     TStringList Savegame;
 };
 
-// Writes the image's files into `folder`, which must exist, each through a temporary file:
-// either all three replace the old ones or, on failure, none does. Throws TError naming the file.
+// Writes the image's files into `folder`, which must exist, as a save does: either all three
+// replace the old ones or, on failure, none does. Throws TError naming the file.
 void WriteLevelImage(const TLevelImage& image, const std::string& folder);
 
 }  // namespace rw
