@@ -126,7 +126,8 @@ TEST_F(CrashReportTest, AMainThreadWaitingForTheWorkerDoesNotDeadlock)
 // The report of a fatal signal reaches the log file before the signal ends the process.
 TEST(FatalSignalTest, TheReportIsInTheLogFileAndTheSignalStillEndsTheProcess)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child must write into this test's folder: forked, not started afresh.
+    GTEST_FLAG_SET(death_test_style, "fast");
     TTempFolder state;
     const auto crash = [&] {
         const TLogFile file(state.Path());
