@@ -15,6 +15,7 @@ void LoadFromFile(benchmark::State& state);
 void SaveToFile(benchmark::State& state);
 // A recovery copy: the editor thread's part, then the writer thread's.
 void RecoveryImage(benchmark::State& state);
+void RecoveryFirstImage(benchmark::State& state);
 void RecoveryWrite(benchmark::State& state);
 
 // Whole-level lookups and checks on a loaded level.

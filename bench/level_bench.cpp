@@ -54,8 +54,20 @@ void SaveToFile(benchmark::State& state)
         level->SaveToFile(mapFile);
 }
 
-// The part of a recovery copy the editor's own thread does: the level taken as bytes and lines.
+// The part of a recovery copy the editor's own thread does: the level taken as bytes and lines,
+// into the image of the copy before, as the editor does from its second copy on.
 void RecoveryImage(benchmark::State& state)
+{
+    const TPWLevel& level = Levels().Loaded(Rooms(state));
+    TLevelImage image;
+    for (auto _ : state) {
+        level.FillImage(image);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+// The first copy of a run, into fresh memory.
+void RecoveryFirstImage(benchmark::State& state)
 {
     const TPWLevel& level = Levels().Loaded(Rooms(state));
     for (auto _ : state)

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     Register("Level/LoadFromFile", LoadFromFile, sizes);
     Register("Floor/ZlibDeflateMap", ZlibDeflateMap, sizes);
     Register("Level/SaveToFile", SaveToFile, sizes);
+    Register("Level/RecoveryFirstImage", RecoveryFirstImage, sizes);
     Register("Level/RecoveryImage", RecoveryImage, sizes);
     Register("Level/RecoveryWrite", RecoveryWrite, sizes);
     Register("Level/RoomAt", RoomAt, sizes);

@@ -65,8 +65,15 @@ public:
     // DefaultSavegame.ini of the copy in `copyFolder`; the level is then modified, so that a save
     // writes the copy's content to `path`.
     void LoadRecoveryCopy(const std::string& path, const std::string& copyFolder);
-    // The three files' content as a save would write it now.
-    TLevelImage Image() const;
+    // The three files' content as a save would write it now. Filling an image used before reuses
+    // its memory, which on a large level costs more to get fresh than to fill.
+    void FillImage(TLevelImage& image) const;
+    TLevelImage Image() const
+    {
+        TLevelImage image;
+        FillImage(image);
+        return image;
+    }
 
     // The earliest room in list order at that position, or none.
     TPWRoom* RoomAt(std::int32_t x, std::int32_t y) const;

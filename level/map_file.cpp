@@ -79,16 +79,15 @@ void AppendRoomRecord(std::string& out, const TPWRoom& room)
 
 }  // namespace
 
-TLevelImage TPWLevel::Image() const
+void TPWLevel::FillImage(TLevelImage& image) const
 {
-    TLevelImage image;
     image.MapName = fileName_.substr(folder_.size());
+    image.MapRecords.clear();
     image.MapRecords.reserve(rooms_.size() * (RoomDataSize + sizeof SizeField + 24));
     for (const auto& room : rooms_)
         AppendRoomRecord(image.MapRecords, *room);
     image.World = EventParamLines();
     image.Savegame = DefaultSavegameLines();
-    return image;
 }
 
 void TPWLevel::LoadTiles()

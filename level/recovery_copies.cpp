@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "app/files.h"
 #include "app/log.h"
@@ -77,6 +78,12 @@ void TRecoveryCopies::Write(TLevelImage image, const std::string& levelFolder)
     changed_.notify_all();
 }
 
+TLevelImage TRecoveryCopies::SpareImage()
+{
+    std::lock_guard guard(lock_);
+    return std::exchange(spare_, {});
+}
+
 void TRecoveryCopies::Remove(const std::string& levelFolder)
 {
     {
@@ -124,6 +131,8 @@ void TRecoveryCopies::Execute()
         {
             std::lock_guard guard(lock_);
             busy_ = false;
+            if (job.Image)
+                spare_ = std::move(*job.Image);
         }
         changed_.notify_all();
     }

@@ -26,6 +26,8 @@ public:
     TRecoveryCopies& operator=(const TRecoveryCopies&) = delete;
 
     void Write(TLevelImage image, const std::string& levelFolder);
+    // The image of the last copy written, to be filled again for the next one; empty at first.
+    TLevelImage SpareImage();
     void Remove(const std::string& levelFolder);
     // Returns once everything asked before is done.
     void Finish();
@@ -48,6 +50,7 @@ private:
     std::mutex lock_;
     std::condition_variable changed_;
     std::deque<TJob> jobs_;
+    TLevelImage spare_;
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: it starts once everything it uses is in place

@@ -52,7 +52,9 @@ void TfrmMain::WriteRecoveryCopyWhenDue()
         return;
     if (settings_.AutosaveSeconds <= 0 || sinceRecoveryCopy_.elapsed() < settings_.AutosaveSeconds * qint64{1000})
         return;
-    recoveryCopies_->Write(document_->Level().Image(), document_->Level().Folder());
+    TLevelImage image = recoveryCopies_->SpareImage();
+    document_->Level().FillImage(image);
+    recoveryCopies_->Write(std::move(image), document_->Level().Folder());
     changedSinceRecoveryCopy_ = false;
     sinceRecoveryCopy_.start();
 }
