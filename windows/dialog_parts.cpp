@@ -3,8 +3,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "views/dialog_glyphs.h"
+#include "views/map_view.h"
 #include "views/thin_ico_button.h"
 
 namespace rw {
@@ -38,6 +40,20 @@ TDialogButtons MakeDialogButtons(QWidget& parent, const QString& okCaption, cons
     layout->addWidget(buttons.Ok, 1);
     layout->addWidget(buttons.Cancel);
     return buttons;
+}
+
+TDialogMap MakeDialogMap(QWidget& parent, TPWLevel& level, std::int32_t centerX, std::int32_t centerY)
+{
+    TDialogMap map;
+    map.Panel = LoweredPanel(parent, "pMap");
+    auto* layout = new QVBoxLayout(map.Panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    map.View = Named(new TPWMapView(map.Panel), "mvRooms");
+    map.View->SetLevel(level);
+    map.View->SetCenter(centerX, centerY);
+    map.View->SetHighlightCenter(false);
+    layout->addWidget(map.View);
+    return map;
 }
 
 QLabel* BoldLabel(const QString& text, QWidget& parent)

@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 class QFrame;
 class QLabel;
 
 namespace rw {
 
+class TPWLevel;
+class TPWMapView;
 class TThinIcoButton;
 
 // The lowered strip along the bottom of a dialog: a flat button with the OK glyph filling the
@@ -26,6 +29,14 @@ Widget* Named(Widget* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// A lowered panel "pMap" filled by a map view "mvRooms" of the level, centred on (x, y) without
+// the centre frame: the bulk tools' own map, on which the user picks rooms.
+struct TDialogMap {
+    QFrame* Panel = nullptr;
+    TPWMapView* View = nullptr;
+};
+TDialogMap MakeDialogMap(QWidget& parent, TPWLevel& level, std::int32_t centerX, std::int32_t centerY);
 
 QLabel* BoldLabel(const QString& text, QWidget& parent);
 // A panel with a lowered edge.

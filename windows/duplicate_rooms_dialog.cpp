@@ -70,15 +70,9 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
     top->addWidget(offsets, 1);
     top->addWidget(options, 1);
 
-    auto* mapPanel = LoweredPanel(*this, "pMap");
-    auto* mapLayout = new QVBoxLayout(mapPanel);
-    mapLayout->setContentsMargins(1, 1, 1, 1);
-    mvRooms = Named(new TPWMapView(mapPanel), "mvRooms");
-    mvRooms->SetLevel(level);
-    mvRooms->SetCenter(centerX, centerY);
-    mvRooms->SetHighlightCenter(false);
+    const TDialogMap map = MakeDialogMap(*this, level, centerX, centerY);
+    mvRooms = map.View;
     mvRooms->OnRoomSelectionChanged = [this](TPWMapView&) { UpdateCollision(); };
-    mapLayout->addWidget(mvRooms);
 
     const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
     tlOK = buttons.Ok;
@@ -90,7 +84,7 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     layout->addLayout(top);
-    layout->addWidget(mapPanel, 1);
+    layout->addWidget(map.Panel, 1);
     layout->addWidget(buttons.Panel);
 
     connect(eOffsetX, &QLineEdit::textChanged, this, [this] { OffsetChanged(); });

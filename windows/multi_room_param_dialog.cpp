@@ -83,14 +83,8 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
     top->addWidget(paramPanel, 1);
     top->addWidget(operationPanel, 1);
 
-    auto* mapPanel = LoweredPanel(*this, "pMap");
-    auto* mapLayout = new QVBoxLayout(mapPanel);
-    mapLayout->setContentsMargins(1, 1, 1, 1);
-    mvRooms = Named(new TPWMapView(mapPanel), "mvRooms");
-    mvRooms->SetLevel(level);
-    mvRooms->SetCenter(centerX, centerY);
-    mvRooms->SetHighlightCenter(false);
-    mapLayout->addWidget(mvRooms);
+    const TDialogMap map = MakeDialogMap(*this, level, centerX, centerY);
+    mvRooms = map.View;
 
     const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&Change"), QStringLiteral("Cancel"), 171);
     tlChange = buttons.Ok;
@@ -103,7 +97,7 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     layout->addLayout(top);
-    layout->addWidget(mapPanel, 1);
+    layout->addWidget(map.Panel, 1);
     layout->addWidget(buttons.Panel);
 }
 
