@@ -1,5 +1,6 @@
 #include "windows/dialog_parts.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +27,10 @@ TThinIcoButton* FlatButton(QWidget& parent, const char* name, const QString& cap
 
 }  // namespace
 
-TDialogButtons MakeDialogButtons(QWidget& parent, const QString& okCaption, const QString& cancelCaption, int cancelWidth)
+TDialogButtons MakeDialogButtons(QDialog& dialog, const QString& okCaption, const QString& cancelCaption, int cancelWidth)
 {
     TDialogButtons buttons;
-    buttons.Panel = LoweredPanel(parent, "pTl");
+    buttons.Panel = LoweredPanel(dialog, "pTl");
     buttons.Panel->setFixedHeight(ButtonPanelHeight);
     auto* layout = new QHBoxLayout(buttons.Panel);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -37,6 +38,7 @@ TDialogButtons MakeDialogButtons(QWidget& parent, const QString& okCaption, cons
     buttons.Ok = FlatButton(*buttons.Panel, "tlOK", okCaption, OkGlyph());
     buttons.Cancel = FlatButton(*buttons.Panel, "tlCancel", cancelCaption, CancelGlyph());
     buttons.Cancel->setFixedWidth(cancelWidth);
+    buttons.Cancel->OnClick = [&dialog](TThinIcoButton&) { dialog.reject(); };
     layout->addWidget(buttons.Ok, 1);
     layout->addWidget(buttons.Cancel);
     return buttons;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QDialog;
 class QFrame;
 class QLabel;
 
@@ -14,13 +15,13 @@ class TPWMapView;
 class TThinIcoButton;
 
 // The lowered strip along the bottom of a dialog: a flat button with the OK glyph filling the
-// left part and one with the Cancel glyph at the right.
+// left part and one with the Cancel glyph at the right, which rejects the dialog.
 struct TDialogButtons {
     QFrame* Panel = nullptr;
     TThinIcoButton* Ok = nullptr;
     TThinIcoButton* Cancel = nullptr;
 };
-TDialogButtons MakeDialogButtons(QWidget& parent, const QString& okCaption, const QString& cancelCaption, int cancelWidth);
+TDialogButtons MakeDialogButtons(QDialog& dialog, const QString& okCaption, const QString& cancelCaption, int cancelWidth);
 
 // The widget with its component name as its object name, by which tests find it.
 template <typename Widget>

@@ -76,9 +76,7 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
 
     const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
     tlOK = buttons.Ok;
-    tlCancel = buttons.Cancel;
     tlOK->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
-    tlCancel->OnClick = [this](TThinIcoButton&) { reject(); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -60,7 +60,6 @@ private:
     std::array<QCheckBox*, 6> chbOptions{};
     TPWMapView* mvRooms;
     TThinIcoButton* tlOK;
-    TThinIcoButton* tlCancel;
 };
 
 }  // namespace rw

@@ -56,7 +56,6 @@ TdlgInstalledLevelList::TdlgInstalledLevelList(std::string gameFolder, const QSt
     buttons.Cancel->setMaximumWidth(QWIDGETSIZE_MAX);
     static_cast<QHBoxLayout*>(buttons.Panel->layout())->setStretchFactor(buttons.Cancel, 1);
     buttons.Ok->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
-    buttons.Cancel->OnClick = [this](TThinIcoButton&) { reject(); };
     layout->addWidget(buttons.Panel);
 }
 

@@ -89,9 +89,7 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
     const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&Change"), QStringLiteral("Cancel"), 171);
     tlChange = buttons.Ok;
     tlChange->setObjectName(QStringLiteral("tlChange"));
-    tlCancel = buttons.Cancel;
     tlChange->OnClick = [this](TThinIcoButton&) { tlChangeClick(); };
-    tlCancel->OnClick = [this](TThinIcoButton&) { reject(); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

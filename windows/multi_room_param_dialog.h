@@ -50,7 +50,6 @@ private:
     QComboBox* cbExchangeWith;
     TPWMapView* mvRooms;
     TThinIcoButton* tlChange;
-    TThinIcoButton* tlCancel;
 };
 
 }  // namespace rw

@@ -104,9 +104,7 @@ TdlgSettings::TdlgSettings(TSettings& settings, TPWLog& log, TMainWindowDialogs&
 
     const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
     tlOK = buttons.Ok;
-    tlCancel = buttons.Cancel;
     tlOK->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
-    tlCancel->OnClick = [this](TThinIcoButton&) { reject(); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -42,7 +42,6 @@ private:
     QLineEdit* eGameLauncher;
     QSpinBox* seAutosaveSeconds;
     TThinIcoButton* tlOK;
-    TThinIcoButton* tlCancel;
 };
 
 }  // namespace rw
