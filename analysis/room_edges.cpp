@@ -32,16 +32,13 @@ std::uint8_t NonZeroBits(const std::uint8_t* bytes)
 
 }  // namespace
 
-TRoomEdges::TRoomEdges(const TPWLevel& level) : pool_(RoomWords * sizeof(std::uint64_t))
+TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * RoomWords)
 {
     const auto& rooms = level.Rooms();
-    bits_.reserve(rooms.size());
     std::vector<std::uint8_t> line;
     for (std::size_t index = 0; index < rooms.size(); ++index) {
         const TPWRoom& room = *rooms[index];
-        auto* words = static_cast<std::uint64_t*>(pool_.Allocate());
-        std::fill_n(words, RoomWords, 0);
-        bits_.push_back(words);
+        std::uint64_t* words = bits_.data() + index * RoomWords;
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
             TPassabilityMask::EdgeLine(room, edge, line);
             std::uint64_t* edgeWords = words + EdgeStart[edge];
@@ -52,15 +49,9 @@ TRoomEdges::TRoomEdges(const TPWLevel& level) : pool_(RoomWords * sizeof(std::ui
     }
 }
 
-TRoomEdges::~TRoomEdges()
-{
-    for (std::uint64_t* words : bits_)
-        pool_.Free(words);
-}
-
 std::span<const std::uint64_t> TRoomEdges::Edge(std::size_t index, TEdge edge) const
 {
-    return {bits_[index] + EdgeStart[edge], EdgeWords[edge]};
+    return {bits_.data() + index * RoomWords + EdgeStart[edge], EdgeWords[edge]};
 }
 
 std::size_t TRoomEdges::IndexOf(const TPWRoom& room) const

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "app/block_pool.h"
 #include "app/flat_index.h"
+#include "app/huge_pages.h"
 #include "level/links.h"
 
 namespace rw {
@@ -23,9 +23,6 @@ public:
     static constexpr std::size_t WordBits = 64;
 
     explicit TRoomEdges(const TPWLevel& level);
-    ~TRoomEdges();
-    TRoomEdges(const TRoomEdges&) = delete;
-    TRoomEdges& operator=(const TRoomEdges&) = delete;
 
     // The bits of one edge of the room at `index` in the level's list, from the edge's start:
     // bit p of the line is bit p % 64 of word p / 64.
@@ -34,10 +31,9 @@ public:
     std::size_t IndexOf(const TPWRoom& room) const;
 
 private:
-    // A block of each room's bits, from huge pages: fresh memory is costly to touch a small
-    // page at a time.
-    TBlockPool pool_;
-    std::vector<std::uint64_t*> bits_;
+    // Each room's bits one after another; a large level's come from huge pages, as fresh
+    // memory is costly to touch a small page at a time.
+    std::vector<std::uint64_t, THugePageAllocator<std::uint64_t>> bits_;
     TFlatIndex<std::size_t> indexes_;  // index + 1 by the rooms' addresses
 };
 

@@ -37,12 +37,28 @@ TBlockPool::TBlockPool(std::size_t blockSize)
         throw std::bad_alloc();
 }
 
+TBlockPool::~TBlockPool()
+{
+    if (keptEmpty_) {
+        Unlink(keptEmpty_);
+        DeleteChunk(keptEmpty_);
+    }
+}
+
 TBlockPool::TChunk* TBlockPool::NewChunk()
 {
     const auto start = reinterpret_cast<std::uintptr_t>(MapHugePages(ChunkSize));
     auto* chunk = new (reinterpret_cast<void*>(start)) TChunk;
     ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(start) + FirstBlockOffset, ChunkSize - FirstBlockOffset);
     return chunk;
+}
+
+void TBlockPool::DeleteChunk(TChunk* chunk) noexcept
+{
+    chunk->~TChunk();
+    // The next mapping at this address must not inherit the poison.
+    ASAN_UNPOISON_MEMORY_REGION(chunk, ChunkSize);
+    UnmapHugePages(chunk, ChunkSize);
 }
 
 void TBlockPool::Link(TChunk* chunk)
@@ -76,6 +92,8 @@ void* TBlockPool::Allocate()
         block = reinterpret_cast<char*>(chunk) + FirstBlockOffset + chunk->carved++ * blockSize_;
         ASAN_UNPOISON_MEMORY_REGION(block, blockSize_);
     }
+    if (chunk == keptEmpty_)
+        keptEmpty_ = nullptr;
     if (++chunk->used == capacity_)
         Unlink(chunk);
     return block;
@@ -88,13 +106,20 @@ void TBlockPool::Free(void* block) noexcept
     const std::lock_guard lock(mutex_);
     auto* chunk = reinterpret_cast<TChunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(ChunkSize - 1));
     const bool wasFull = chunk->used == capacity_;
-    if (--chunk->used == 0) {
+    if (--chunk->used == 0 && !keptEmpty_) {
+        // Carved again from the start, so that the next level's rooms lie together.
+        chunk->freed = nullptr;
+        chunk->carved = 0;
+        ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(chunk) + FirstBlockOffset, ChunkSize - FirstBlockOffset);
+        if (wasFull)
+            Link(chunk);
+        keptEmpty_ = chunk;
+        return;
+    }
+    if (chunk->used == 0) {
         if (!wasFull)
             Unlink(chunk);
-        chunk->~TChunk();
-        // The next mapping at this address must not inherit the poison.
-        ASAN_UNPOISON_MEMORY_REGION(chunk, ChunkSize);
-        UnmapHugePages(chunk, ChunkSize);
+        DeleteChunk(chunk);
         return;
     }
     *static_cast<void**>(block) = chunk->freed;

@@ -16,8 +16,8 @@ inline std::uint64_t MixBits(std::uint64_t value)
     return value ^ (value >> 31);
 }
 
-// A seed for a new table, drawn afresh each time, so that keys chosen to collide in a hostile
-// file are no likelier to collide than any others.
+// A seed for a new table, different each time and unknown outside the process, so that keys
+// chosen to collide in a hostile file are no likelier to collide than any others.
 std::uint64_t NewHashSeed();
 
 // A table from 64-bit keys to small values in one flat array: open addressing with linear

@@ -1,5 +1,6 @@
 #include "app/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace rw {
@@ -63,9 +64,17 @@ namespace {
 template <typename TLineFunction>
 void ForEachLine(std::string_view text, TLineFunction line)
 {
+    // Two single-byte searches (memchr), each redone only once passed: a search for either
+    // of two bytes tests them one byte at a time.
+    std::size_t nextCr = text.find('\r');
+    std::size_t nextLf = text.find('\n');
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t brk = text.find_first_of("\r\n", start);
+        if (nextCr < start)
+            nextCr = text.find('\r', start);
+        if (nextLf < start)
+            nextLf = text.find('\n', start);
+        const std::size_t brk = std::min(nextCr, nextLf);
         if (brk == std::string_view::npos) {
             line(text.substr(start));
             break;

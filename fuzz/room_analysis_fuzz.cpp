@@ -32,8 +32,9 @@ std::int32_t Coordinate(FuzzedDataProvider& input)
 // byte of a record and every line may hold anything.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Painting takes most of the time of a run: one input in eight is painted as well.
-    const bool paint = (std::accumulate(data, data + size, 0u) + size) % 8 == 3;
+    // A paint of a room with its neighbours costs as much as a hundred analyses: one input in
+    // 64 is painted as well.
+    const bool paint = (std::accumulate(data, data + size, 0u) + size) % 64 == 3;
     FuzzedDataProvider input(data, size);
     TPWLevel level(nullptr, fuzz::DemoGameFolder());
     const int roomCount = input.ConsumeIntegralInRange(1, RoomCount);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/error.h"
 
@@ -48,8 +47,11 @@ private:
     bool ReadInput();
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
-    std::vector<std::uint8_t> input_;
-    std::vector<std::uint8_t> output_;
+    // Left uninitialised and no larger than the file needs: small maps are read by the
+    // thousand when levels are scanned or checked.
+    std::unique_ptr<std::uint8_t[]> input_;
+    std::size_t inputSize_ = 0;
+    std::unique_ptr<std::uint8_t[]> output_;
     const std::uint8_t* next_ = nullptr;
     const std::uint8_t* end_ = nullptr;
     z_stream zlib_{};

@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
 # Usage: scripts/fuzz.sh SECONDS [HARNESS...]
 # Builds every fuzz harness with clang and runs each (or those named) for SECONDS, one after the
-# other, from the hand-made hostile seeds in fuzz/seeds and the demo game's files. Prints the
-# executions and findings of each; exits 1 when any harness found something (kept in
-# build/fuzz/findings).
+# other, from the hand-made hostile seeds in fuzz/seeds, the demo game's files and the corpus
+# earlier runs kept (build/fuzz-corpus). Prints the executions and findings of each; exits 1
+# when any harness found something (kept in build/<preset>/findings).
+#
+#   FUZZ_PRESET=fuzz-volume  builds without AddressSanitizer, some three times faster, for long
+#                            runs; replay their corpus under the fuzz preset with SECONDS=0
+#   FUZZ_RUNS=N              stops a harness after N executions
+#
+# SECONDS=0 runs every input of the corpus and the seeds once and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [HARNESS...]}
 shift
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+preset=${FUZZ_PRESET:-fuzz}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
 
-build=build/fuzz
+build=build/$preset
+corpus=build/fuzz-corpus
 demo=$build/demo-game
 harnesses=(map_file world_file default_savegame settings png_image room_analysis cli_arguments save_journal)
 [ $# -eq 0 ] || harnesses=("$@")
+# The harnesses write every input to a file; in memory that costs no disk and no real sync.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 # The demo game's files, each given to the harness that reads its kind.
-rm -rf "$build/demo-seeds"
-for harness in "${harnesses[@]}"; do mkdir -p "$build/demo-seeds/$harness" "$build/corpus/$harness"; done
+for harness in "${harnesses[@]}"; do
+  rm -rf "$build/demo-seeds/$harness"
+  mkdir -p "$build/demo-seeds/$harness" "$corpus/$harness"
+done
 n=0
 while IFS= read -r -d '' file; do
   n=$((n + 1))
@@ -32,6 +44,9 @@ while IFS= read -r -d '' file; do
   if [ -d "$build/demo-seeds/$target" ]; then cp "$file" "$build/demo-seeds/$target/$n-$(basename "$file")"; fi
 done < <(find "$demo" -type f -print0)
 
+if [ "$seconds" -eq 0 ]; then limits=(-runs=0); else limits=(-max_total_time="$seconds"); fi
+[ -z "${FUZZ_RUNS:-}" ] || limits+=(-runs="$FUZZ_RUNS")
+
 printf '%-18s %12s %8s %8s\n' harness executions exec/s findings
 status=0
 for harness in "${harnesses[@]}"; do
@@ -40,9 +55,9 @@ for harness in "${harnesses[@]}"; do
   mkdir -p "$findings"
   log=$build/findings/$harness.log
   # A finding stops the run; the exit status is read from the files it leaves.
-  nice -n 10 "$build/fuzz/${harness}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  nice -n 10 "$build/fuzz/${harness}_fuzz" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" \
-    "$build/corpus/$harness" "fuzz/seeds/$harness" "$build/demo-seeds/$harness" >"$log" 2>&1 || true
+    "$corpus/$harness" "fuzz/seeds/$harness" "$build/demo-seeds/$harness" >"$log" 2>&1 || true
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   # Slow units are reported for information; crashes, leaks, timeouts and memory blow-ups count.

@@ -51,5 +51,19 @@ TEST(BlockPoolTest, BlocksStayApartAcrossChunksAndAreReused)
             pool.Free(blocks[i]);
 }
 
+// The chunk of a pool that has been emptied is kept and carved again from its start.
+TEST(BlockPoolTest, AnEmptiedPoolStartsAgainWhereItBegan)
+{
+    TBlockPool pool(100);
+    void* first = pool.Allocate();
+    void* second = pool.Allocate();
+    pool.Free(first);
+    pool.Free(second);
+    void* again = pool.Allocate();
+    EXPECT_EQ(again, first);
+    std::memset(again, 1, 100);
+    pool.Free(again);
+}
+
 }  // namespace
 }  // namespace rw

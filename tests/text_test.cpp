@@ -19,6 +19,8 @@ TEST(TextTest, SplitLinesAcceptsEveryLineBreak)
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
         {"\n", {""}},
+        {"a\rb\nc\r\nd\n\ne", {"a", "b", "c", "d", "", "e"}},
+        {"\r\r\n\n", {"", "", ""}},
         {std::string("x\0y\nz", 5), {std::string("x\0y", 3), "z"}},
     };
     for (const auto& c : cases) {
