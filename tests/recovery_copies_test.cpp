@@ -102,6 +102,27 @@ TEST_F(RecoveryCopiesTest, RemovalFollowsTheWritesAskedBefore)
     EXPECT_NE(copies.CopyFolder(folder / "Elsewhere/Tower/"), copies.CopyFolder(levelFolder));
 }
 
+// As the editor does: each copy is filled into the image the writer handed back, while the
+// writer may still be busy with the one before.
+TEST_F(RecoveryCopiesTest, ImagesHandedBackCarryEachNewCopy)
+{
+    TRecoveryCopies copies(folder / "state/recovery", nullptr);
+    for (int edit = 1; edit <= 30; ++edit) {
+        level.Rooms()[0]->Data[7] = static_cast<std::uint8_t>(edit);
+        level.MarkChanged();
+        TLevelImage image = copies.SpareImage();
+        level.FillImage(image);
+        copies.Write(std::move(image), levelFolder);
+    }
+    copies.Finish();
+    const auto copy = copies.NewerCopy(levelFolder, "map.bin");
+    ASSERT_TRUE(copy);
+    TPWLevel restored(nullptr, test::TestGameFolder());
+    restored.LoadRecoveryCopy(levelFolder + "map.bin", *copy);
+    ASSERT_EQ(restored.Rooms().size(), 2u);
+    EXPECT_EQ(restored.Rooms()[0]->Data, level.Rooms()[0]->Data);
+}
+
 TEST_F(RecoveryCopiesTest, AFailedCopyLeavesTheLevelAlone)
 {
     WriteFile(folder / "state", "a file where the folder should be");
