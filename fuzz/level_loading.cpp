@@ -11,7 +11,39 @@
 
 namespace rw::fuzz {
 
-void Analyse(TPWLevel& level, TPWObjectCollection& objects, bool paint)
+namespace {
+
+// One picture for every input, as the editor keeps one for every level it opens: making the
+// layers of the neighbour layout costs more than a whole analysis.
+struct TSharedPicture {
+    TSharedPicture()
+    {
+        picture.SetShowNeighbors(true);
+        picture.SetLayerVisible(PassabilityLayer, true);
+    }
+
+    TPWObjectCollection objects;
+    TRoomPicture picture{objects};
+};
+
+void Paint(TPWRoom& room)
+{
+    static TSharedPicture shared;
+    (void)EnsurePassabilityMask(room);
+    shared.picture.SetRoom(room);
+    try {
+        (void)shared.picture.Paint();
+    } catch (const TError&) {
+        // A tileset that cannot be read is reported to the user and painted as missing.
+    }
+    // Nothing of one input may reach the next: object pictures are read again.
+    shared.picture.ForgetRoom();
+    shared.objects.Clear();
+}
+
+}  // namespace
+
+void Analyse(TPWLevel& level, bool paint)
 {
     TPowerupList powerups;
     powerups.Scan(level);
@@ -22,19 +54,8 @@ void Analyse(TPWLevel& level, TPWObjectCollection& objects, bool paint)
         (void)level.Shifts.ShiftsFrom(room->X(), room->Y());
         (void)level.Shifts.ShiftsTo(room->X(), room->Y());
     }
-    if (!paint || level.Rooms().empty())
-        return;
-    TPWRoom& room = *level.Rooms().front();
-    (void)EnsurePassabilityMask(room);
-    TRoomPicture picture(objects);
-    picture.SetShowNeighbors(true);
-    picture.SetLayerVisible(PassabilityLayer, true);
-    try {
-        picture.SetRoom(room);
-        (void)picture.Paint();
-    } catch (const TError&) {
-        // A tileset that cannot be read is reported to the user and painted as missing.
-    }
+    if (paint && !level.Rooms().empty())
+        Paint(*level.Rooms().front());
 }
 
 void LoadAndAnalyse(const std::string& mapPath, const std::string& gameFolder, bool paint)
@@ -48,8 +69,7 @@ void LoadAndAnalyse(const std::string& mapPath, const std::string& gameFolder, b
     } catch (const TError&) {
         return;
     }
-    TPWObjectCollection objects;
-    Analyse(level, objects, paint);
+    Analyse(level, paint);
 }
 
 }  // namespace rw::fuzz

@@ -4,7 +4,6 @@
 
 namespace rw {
 class TPWLevel;
-class TPWObjectCollection;
 }  // namespace rw
 
 namespace rw::fuzz {
@@ -13,7 +12,7 @@ namespace rw::fuzz {
 // shifts from and to each room and, when `paint`, the picture of the first room with its
 // neighbours and passability shown. Painting is by far the slowest part, so only the
 // harnesses whose input reaches the pixels ask for it.
-void Analyse(TPWLevel& level, TPWObjectCollection& objects, bool paint);
+void Analyse(TPWLevel& level, bool paint);
 
 // Loads the level whose map file is at `mapPath` as the editor does, then analyses it. A load
 // error is the expected outcome of most inputs.

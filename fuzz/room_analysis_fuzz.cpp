@@ -8,7 +8,6 @@
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/level_loading.h"
 #include "level/level.h"
-#include "level/object_collection.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ std::int32_t Coordinate(FuzzedDataProvider& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // A paint of a room with its neighbours costs as much as a hundred analyses: one input in
-    // 64 is painted as well.
-    const bool paint = (std::accumulate(data, data + size, 0u) + size) % 64 == 3;
+    // 128 is painted as well.
+    const bool paint = (std::accumulate(data, data + size, 0u) + size) % 128 == 3;
     FuzzedDataProvider input(data, size);
     TPWLevel level(nullptr, fuzz::DemoGameFolder());
     const int roomCount = input.ConsumeIntegralInRange(1, RoomCount);
@@ -55,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& room : level.Rooms())
         room->UpdateFromData();
     level.Shifts.Rebuild(level);
-    TPWObjectCollection objects;
-    fuzz::Analyse(level, objects, paint);
+    fuzz::Analyse(level, paint);
     return 0;
 }

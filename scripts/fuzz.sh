@@ -5,8 +5,9 @@
 # earlier runs kept (build/fuzz-corpus). Prints the executions and findings of each; exits 1
 # when any harness found something (kept in build/<preset>/findings).
 #
-#   FUZZ_PRESET=fuzz-volume  builds without AddressSanitizer, some three times faster, for long
-#                            runs; replay their corpus under the fuzz preset with SECONDS=0
+#   FUZZ_PRESET=fuzz-volume  builds without AddressSanitizer and comparison tracing, three to
+#                            six times faster, for long runs; replay their corpus under the fuzz
+#                            preset with SECONDS=0
 #   FUZZ_RUNS=N              stops a harness after N executions
 #
 # SECONDS=0 runs every input of the corpus and the seeds once and stops.
