@@ -1,6 +1,5 @@
 #include "analysis/room_edges.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "analysis/passability.h"
