@@ -140,17 +140,26 @@ void TPWLevel::Load(TGraphicsLoading graphics)
 
 void TPWLevel::SaveToFile(const std::string& path)
 {
+    // A failed save leaves the level where it was: a later Save must not aim at the failed path.
+    const std::string fileName = fileName_;
+    const std::string filesFolder = filesFolder_;
     SetFileName(path);
     LogLine(LogInfo, "TPWLevel.SaveToFile(\"" + path + "\"):");
-    TLoggedOperation operation(Log, "TPWLevel.SaveToFile() complete.");
-    TPendingFile map = SaveTiles();
-    TPendingFile world = SaveEventParams();
-    TPendingFile savegame = SaveDefaultSavegame();
     try {
-        TPendingFile* const files[] = {&map, &world, &savegame};
-        CommitTogether(files);
-    } catch (const std::exception& error) {
-        LogLine(LogError, error.what());
+        TLoggedOperation operation(Log, "TPWLevel.SaveToFile() complete.");
+        TPendingFile map = SaveTiles();
+        TPendingFile world = SaveEventParams();
+        TPendingFile savegame = SaveDefaultSavegame();
+        try {
+            TPendingFile* const files[] = {&map, &world, &savegame};
+            CommitTogether(files);
+        } catch (const std::exception& error) {
+            LogLine(LogError, error.what());
+            throw;
+        }
+    } catch (...) {
+        SetFileName(fileName);
+        filesFolder_ = filesFolder;
         throw;
     }
     Modified = false;

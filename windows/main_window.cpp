@@ -18,8 +18,6 @@
 
 #include "app/log.h"
 #include "app/settings.h"
-#include "editing/level_document.h"
-#include "level/recovery_copies.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/object_chooser.h"
@@ -30,6 +28,7 @@
 #include "views/vg_rect.h"
 #include "windows/click_label.h"
 #include "windows/image_view.h"
+#include "windows/script_memo.h"
 #include "windows/web_version_check.h"
 
 namespace rw {
@@ -51,17 +50,6 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-QPlainTextEdit* ScriptMemo(QWidget* parent, const char* name)
-{
-    auto* memo = Named(new QPlainTextEdit(parent), name);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Undo is the window's: one stack holds every change of the level.
-    memo->setUndoRedoEnabled(false);
-    return memo;
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& objects, QWidget* parent)
@@ -77,6 +65,9 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     undoGroup_ = new QUndoGroup(this);
     versionCheck_ = std::make_unique<TWebVersionCheck>(settings_, *this, Dialogs);
 
+    session_ = std::make_unique<TLevelSession>(settings_, log_, Dialogs, *this, SessionHooks());
+    navigation_.OnRoomChanged = [this] { ShowCurrentRoom(); };
+    navigation_.OnRoomEdited = [this] { CurrentRoomEdited(); };
     CreateComponents();
     CreateListWindows();
     CreateActions();
@@ -87,7 +78,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     brushPreview_->Visible = false;
     rvMain->AddShape(*brushPreview_);
     SetEditLayer(3);
-    SetMode(0);
+    SetMode(TToolMode::Edit);
     DrawPowerupStrip();
     log_.OnLog.Add<&TfrmMain::OnLogUpdate>(this);
 
@@ -103,7 +94,7 @@ TfrmMain::~TfrmMain()
     qApp->removeEventFilter(this);
     settings_.OnRecentChanged = nullptr;
     log_.OnLog.Remove<&TfrmMain::OnLogUpdate>(this);
-    DropLevel();
+    session_->Close();
     tileSelection_.reset();
     brushPreview_.reset();
     startMarker_.reset();
@@ -138,7 +129,7 @@ void TfrmMain::CreateComponents()
     tsPallowenScript = Named(new QWidget, "tsPallowenScript");
     auto* scriptLayout = new QHBoxLayout(tsPallowenScript);
     scriptLayout->setContentsMargins(0, 0, 0, 0);
-    mPallowenScript = ScriptMemo(tsPallowenScript, "mPallowenScript");
+    mPallowenScript = MakeScriptMemo(tsPallowenScript, "mPallowenScript");
     scriptLayout->addWidget(mPallowenScript);
     auto* help = new QScrollArea(tsPallowenScript);
     help->setFixedWidth(624);
@@ -215,7 +206,7 @@ QWidget* TfrmMain::CreateTilesPage()
     lPowerupSelect->move(4, 344);
     lPowerupSelect->hide();
 
-    mPallowenScriptSmall = ScriptMemo(page, "mPallowenScriptSmall");
+    mPallowenScriptSmall = MakeScriptMemo(page, "mPallowenScriptSmall");
     page->installEventFilter(this);
     return page;
 }
@@ -228,11 +219,10 @@ void TfrmMain::CreateStatusBar()
     for (std::size_t i = 0; i < sbMain.size(); ++i) {
         sbMain[i] = new QLabel(bar);
         sbMain[i]->setTextFormat(Qt::PlainText);
+        // A panel grows past its width when its text needs more, as "Rooms: 20000" does.
         sbMain[i]->setMinimumWidth(StatusWidths[i]);
         // The last panel takes what is left, as the mouse position can be long.
         const bool last = i + 1 == sbMain.size();
-        if (!last)
-            sbMain[i]->setMaximumWidth(StatusWidths[i]);
         bar->addWidget(sbMain[i], last ? 1 : 0);
     }
 }
@@ -282,10 +272,18 @@ void TfrmMain::showEvent(QShowEvent* event)
     UpdateCommandStates();
 }
 
+// A window that opens over the room view takes the release of a stroke begun there.
+bool TfrmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
+        tool_.Interrupt();
+    return QMainWindow::event(event);
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     bool close = true;
-    GuardEvent([&] { close = MayDiscardLevel(); });
+    GuardEvent([&] { close = session_->MayClose(); });
     if (close)
         event->accept();
     else

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -11,7 +10,10 @@
 
 #include "level/level.h"
 #include "views/mouse_info.h"
+#include "windows/level_session.h"
 #include "windows/main_window_dialogs.h"
+#include "windows/room_edit_tool.h"
+#include "windows/room_navigation.h"
 
 class QAction;
 class QCheckBox;
@@ -30,7 +32,7 @@ namespace rw {
 class TClickLabel;
 class TEditCommand;
 class TImageView;
-class TLevelDocument;
+class TLevelSession;
 class TPWLog;
 class TPWMapView;
 class TPWObjectChooser;
@@ -38,7 +40,6 @@ class TPWObjectCollection;
 class TPWRoom;
 class TPWRoomView;
 class TPWTilesetView;
-class TRecoveryCopies;
 class TSettings;
 class TTileSelection;
 class TVGCircle;
@@ -51,11 +52,12 @@ class TfrmLinkList;
 class TWebVersionCheck;
 struct TLevelChange;
 
-// The editor's main window: it holds the open level with its undo stack and the room shown,
-// and turns the user's commands and mouse events into edit commands on that stack. The views
-// on its pages only draw and report; every change of the level goes through the stack, whose
-// clean state is the level's modified state. Every widget's object name is its component name
-// (rvMain, tvMainA, mvMainSmall, ...), every action's its action name (actFileOpen, ...).
+// The editor's main window: it builds the widgets, menus and actions and connects them to the
+// parts that own the editor's state: the level session (the open level, its undo stack and
+// files), the navigation (the room shown) and the room view's tool (mode and stroke). The views
+// on its pages only draw and report; every change of the level is a command on the session's
+// undo stack. Every widget's object name is its component name (rvMain, tvMainA, mvMainSmall,
+// ...), every action's its action name (actFileOpen, ...).
 class TfrmMain : public QMainWindow {
 public:
     TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& objects, QWidget* parent = nullptr);
@@ -84,17 +86,16 @@ public:
     void OnUpdateMRUMenu();
 
     TPWLevel* CurrentLevel() const;
-    TPWRoom* CurrentRoom() const { return currentRoom_; }
-    std::int32_t CurrentX() const { return currentX_; }
-    std::int32_t CurrentY() const { return currentY_; }
+    TPWRoom* CurrentRoom() const { return navigation_.Room(); }
+    std::int32_t CurrentX() const { return navigation_.X(); }
+    std::int32_t CurrentY() const { return navigation_.Y(); }
     int EditLayer() const { return editLayer_; }
-    // 0 editing, 1 picking the start position, 2 picking where a test-play begins.
-    int Mode() const { return mode_; }
+    TToolMode Mode() const { return tool_.Mode(); }
     const std::array<bool, PowerCount>& PowerSelection() const { return powerSelection_; }
     // The circle on the level's start cell, from the first level on.
     const TVGCircle* StartMarker() const { return startMarker_.get(); }
     // The open level's undo stack, or none.
-    QUndoStack* UndoStack() const { return undoStack_.get(); }
+    QUndoStack* UndoStack() const;
     QString StatusText(int panel) const;
     // The list windows put their marker shapes on it.
     TPWRoomView& RoomView() const { return *rvMain; }
@@ -105,6 +106,7 @@ public:
     TWebVersionCheck& VersionCheck() const { return *versionCheck_; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -126,26 +128,15 @@ private:
     // as one that does something.
     void Handle(QAction* action, void (TfrmMain::*handler)());
 
-    // Level files (main_window_files.cpp).
+    // Level files and the session's announcements (main_window_files.cpp).
     void actFileOpenInstalledExecute() { OpenInstalledLevel(); }
     void actFileSaveExecute();
     void actFileSaveAsExecute();
     void actFileExitExecute();
     void miMRUClick(int tag);
-    bool SaveTo(const std::string& path);
-    // Asks to save unsaved changes; false when the user cancelled or the save failed.
-    bool MayDiscardLevel();
-    void InstallLevel(std::unique_ptr<TPWLevel> level);
-    void DropLevel();
-    void OnLoadProgress(int step, int total, const std::string& text);
-
-    // Recovery copies of unsaved work (main_window_recovery.cpp).
-    // The copy of the level at `path` that the user wants restored, if any; a refused one goes.
-    std::optional<std::string> RecoveryCopyToRestore(const std::string& path);
-    void WriteRecoveryCopyWhenDue();
-    void ForgetRecoveryCopy(const std::string& levelFolder);
-
-    // Edits and the undo stack (main_window_files.cpp).
+    TLevelSession::THooks SessionHooks();
+    void LevelOpened();
+    void LevelClosing();
     void Push(std::unique_ptr<TEditCommand> command);
     void CommandShown(const TEditCommand& command);
     void OnDocumentChange(const TLevelChange& change);
@@ -159,6 +150,9 @@ private:
     void actGotoLevelStartExecute();
     void actGotoX1000Y1000Execute();
     void actFollowShiftExecute(int tag);
+    void ShowCurrentRoom();
+    void CurrentRoomEdited();
+    void CenterMaps();
     void ShowNoRoom();
     void ShowRoomTilesets();
     void ShowRoomScript();
@@ -167,6 +161,7 @@ private:
     void rvMainMouseDown(const TMouseInfo& mouse);
     void rvMainMouseMove(const TMouseInfo& mouse);
     void rvMainMouseUp(const TMouseInfo& mouse);
+    void ShowHover(const TMouseInfo& mouse);
     void PaintAt(QPoint cell, bool inRoom);
     void PickAt(QPoint cell, bool inRoom);
     void FillAt(QPoint cell, bool inRoom);
@@ -184,9 +179,10 @@ private:
     void SyncLayerActions();
 
     // Start position and test-play (main_window_test_play.cpp).
-    void SetMode(int mode);
-    void actToolsSetStartPosExecute() { SetMode(1); }
-    void actToolsTestLevelExecute() { SetMode(2); }
+    void SetMode(TToolMode mode);
+    void ShowToolMode();
+    void actToolsSetStartPosExecute() { SetMode(TToolMode::SetStart); }
+    void actToolsTestLevelExecute() { SetMode(TToolMode::TestPlay); }
     void DrawPowerupStrip();
     void imgPowerupsMouseDown(const TMouseInfo& mouse);
     void SetStartPosition(QPoint cell, bool inRoom);
@@ -221,21 +217,12 @@ private:
     TPWLog& log_;
     TPWObjectCollection& objects_;
 
-    std::unique_ptr<TRecoveryCopies> recoveryCopies_;
-    QElapsedTimer sinceRecoveryCopy_;
-    bool changedSinceRecoveryCopy_ = false;
-    std::unique_ptr<TLevelDocument> document_;
-    std::unique_ptr<QUndoStack> undoStack_;
+    std::unique_ptr<TLevelSession> session_;
+    TRoomNavigation navigation_;
+    TRoomEditTool tool_;
     QUndoGroup* undoGroup_ = nullptr;
-    TPWRoom* currentRoom_ = nullptr;
-    std::int32_t currentX_ = 0;
-    std::int32_t currentY_ = 0;
     int editLayer_ = 3;
-    int mode_ = 0;
     std::array<bool, PowerCount> powerSelection_{};
-    bool painting_ = false;
-    std::uint64_t stroke_ = 0;
-    bool roomLoading_ = false;
     bool syncingSelection_ = false;
     bool forwardingWheel_ = false;
     // The key press last seen on its way through the window's widgets, so that it acts once.

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 
@@ -13,28 +15,23 @@
 #include "views/tile_selection.h"
 #include "views/vg_rect.h"
 #include "windows/main_window.h"
+#include "windows/script_memo.h"
 
 namespace rw {
 
 namespace {
 
-// Every byte of the text survives as one character; line breaks part the lines, a last empty
-// line included, so that what the memo shows reads back as the same lines.
-TStringList LinesOf(const QPlainTextEdit& memo)
-{
-    const QString text = memo.toPlainText();
-    TStringList lines;
-    if (text.isEmpty())
-        return lines;
-    for (const QString& line : text.split(u'\n'))
-        lines.push_back(line.toLatin1().toStdString());
-    return lines;
-}
+constexpr int DroppedMessageMilliseconds = 10000;
 
 TTileBrush BrushOf(const TTileSelection& selection)
 {
     const TVGRect& frame = *selection.Brush();
     return {selection.Tileset(), frame.Top / CellSize, frame.Bottom / CellSize, frame.Left / CellSize, frame.Right / CellSize};
+}
+
+TToolButton ToolButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? TToolButton::Left : button == Qt::RightButton ? TToolButton::Right : TToolButton::Other;
 }
 
 QString StatusHit(QPoint cell, QPoint offset)
@@ -46,82 +43,104 @@ QString StatusHit(QPoint cell, QPoint offset)
 
 void TfrmMain::rvMainMouseDown(const TMouseInfo& mouse)
 {
-    painting_ = mouse.Button == Qt::LeftButton;
-    if (painting_)
-        ++stroke_;
     QPoint cell;
     QPoint offset;
     TPWRoom* room = nullptr;
     const bool inRoom = rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
-    if (mouse.Button == Qt::RightButton)
+    switch (tool_.Press(ToolButton(mouse.Button), mouse.Modifiers & Qt::ControlModifier, IsTileLayer(editLayer_))) {
+    case TPressAction::Pick:
         PickAt(cell, inRoom);
-    else if (painting_ && mode_ == 0 && (mouse.Modifiers & Qt::ControlModifier) && IsTileLayer(editLayer_)) {
-        painting_ = false;
+        break;
+    case TPressAction::Fill:
         FillAt(cell, inRoom);
+        break;
+    case TPressAction::Paint:
+        PaintAt(cell, inRoom);
+        break;
+    case TPressAction::SetStart:
+        ShowToolMode();
+        SetStartPosition(cell, inRoom);
+        break;
+    case TPressAction::TestPlay:
+        ShowToolMode();
+        TestPlayAt(cell, inRoom);
+        break;
+    case TPressAction::None:
+        break;
     }
-    rvMainMouseMove(mouse);
+    ShowHover(mouse);
 }
 
 void TfrmMain::rvMainMouseMove(const TMouseInfo& mouse)
 {
+    ShowHover(mouse);
+    if (!tool_.Move(mouse.Buttons & Qt::LeftButton))
+        return;
     QPoint cell;
     QPoint offset;
     TPWRoom* room = nullptr;
-    const bool inRoom = rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
-    sbMain[4]->setText(room ? StatusHit(cell, offset) : QStringLiteral("No hit"));
-    UpdateBrushPreview({mouse.X, mouse.Y});
-    if (!painting_)
-        return;
-    if (mode_ == 1)
-        SetStartPosition(cell, inRoom);
-    else if (mode_ == 2)
-        TestPlayAt(cell, inRoom);
-    else
-        PaintAt(cell, inRoom);
+    PaintAt(cell, rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room));
 }
 
 void TfrmMain::rvMainMouseUp(const TMouseInfo& mouse)
 {
-    if (mouse.Button != Qt::LeftButton)
+    ShowHover(mouse);
+    if (!tool_.Release(ToolButton(mouse.Button)))
         return;
-    rvMainMouseMove(mouse);
-    painting_ = false;
+    QPoint cell;
+    QPoint offset;
+    TPWRoom* room = nullptr;
+    PaintAt(cell, rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room));
+}
+
+// The status bar names the cell under the mouse, and the brush's frame follows it.
+void TfrmMain::ShowHover(const TMouseInfo& mouse)
+{
+    QPoint cell;
+    QPoint offset;
+    TPWRoom* room = nullptr;
+    rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
+    sbMain[4]->setText(room ? StatusHit(cell, offset) : QStringLiteral("No hit"));
+    UpdateBrushPreview({mouse.X, mouse.Y});
 }
 
 void TfrmMain::PaintAt(QPoint cell, bool inRoom)
 {
-    if (!inRoom || !currentRoom_)
+    TPWRoom* room = CurrentRoom();
+    if (!inRoom || !room)
         return;
     if (IsObjectLayer(editLayer_)) {
         const auto bank = static_cast<std::uint8_t>(ocMain->Bank());
         const auto object = static_cast<std::uint8_t>(ocMain->Obj());
-        Push(TRecordEdit::Make(*document_, "Place Object", *currentRoom_,
-                               ObjectWrites(editLayer_, cell.x(), cell.y(), bank, object), stroke_));
+        Push(TRecordEdit::Make(*session_->Document(), "Place Object", *room,
+                               ObjectWrites(editLayer_, cell.x(), cell.y(), bank, object), tool_.Stroke()));
     } else if (tileSelection_->Brush()) {
-        Push(TRecordEdit::Make(*document_, "Paint", *currentRoom_,
-                               BrushWrites(editLayer_, BrushOf(*tileSelection_), cell.x(), cell.y()), stroke_));
+        Push(TRecordEdit::Make(*session_->Document(), "Paint", *room,
+                               BrushWrites(editLayer_, BrushOf(*tileSelection_), cell.x(), cell.y()), tool_.Stroke()));
     }
 }
 
 void TfrmMain::FillAt(QPoint cell, bool inRoom)
 {
-    if (!inRoom || !currentRoom_ || !tileSelection_->Brush())
+    TPWRoom* room = CurrentRoom();
+    if (!inRoom || !room || !tileSelection_->Brush())
         return;
     const TTileBrush brush = BrushOf(*tileSelection_);
     const std::uint8_t tile = brush.TileAt(brush.Row0, brush.Column0);
-    Push(TRecordEdit::Make(*document_, "Fill", *currentRoom_, FillWrites(*currentRoom_, editLayer_, cell.x(), cell.y(), tile)));
+    Push(TRecordEdit::Make(*session_->Document(), "Fill", *room, FillWrites(*room, editLayer_, cell.x(), cell.y(), tile)));
 }
 
 // What lies on the cell in the edit layer becomes what the left button places.
 void TfrmMain::PickAt(QPoint cell, bool inRoom)
 {
-    if (!inRoom || !currentRoom_)
+    const TPWRoom* room = CurrentRoom();
+    if (!inRoom || !room)
         return;
     if (IsTileLayer(editLayer_)) {
-        const TTileBrush tile = TileBrushAt(*currentRoom_, editLayer_, cell.x(), cell.y());
+        const TTileBrush tile = TileBrushAt(*room, editLayer_, cell.x(), cell.y());
         tileSelection_->SelectTile(tile.Tileset, tile.Row0, tile.Column0);
     } else {
-        const auto [bank, object] = ObjectAt(*currentRoom_, editLayer_, cell.x(), cell.y());
+        const auto [bank, object] = ObjectAt(*room, editLayer_, cell.x(), cell.y());
         ocMain->SetBank(bank);
         ocMain->SetObj(object);
     }
@@ -157,24 +176,29 @@ void TfrmMain::ClearBrush()
 
 void TfrmMain::lTilesetMouseDown(int side, const TMouseInfo& mouse)
 {
-    if (!currentRoom_)
+    TPWRoom* room = CurrentRoom();
+    if (!room)
         return;
     int step = mouse.Button == Qt::LeftButton ? 1 : mouse.Button == Qt::RightButton ? -1 : 0;
     if (mouse.Modifiers & Qt::ShiftModifier)
         step *= 8;
-    Push(TRecordEdit::Make(*document_, "Change Tileset", *currentRoom_, TilesetStepWrites(*currentRoom_, side, step)));
+    Push(TRecordEdit::Make(*session_->Document(), "Change Tileset", *room, TilesetStepWrites(*room, side, step)));
 }
 
 // Both memos show the room's lines; what one of them says after a keystroke is the room's.
 void TfrmMain::ScriptChanged(QPlainTextEdit& memo)
 {
-    if (roomLoading_ || !currentRoom_)
+    TPWRoom* room = CurrentRoom();
+    if (!room)
         return;
-    Push(TScriptEdit::Make(*currentRoom_, LinesOf(memo)));
+    const QString dropped = DropUnstorableCharacters(memo);
+    if (!dropped.isEmpty())
+        statusBar()->showMessage(QStringLiteral("Left out of the script, as a level file cannot hold them: %1").arg(dropped),
+                                 DroppedMessageMilliseconds);
+    Push(TScriptEdit::Make(*room, MemoLines(memo)));
     QPlainTextEdit& other = &memo == mPallowenScript ? *mPallowenScriptSmall : *mPallowenScript;
-    const bool loading = std::exchange(roomLoading_, true);
-    other.setPlainText(memo.toPlainText());
-    roomLoading_ = loading;
+    const QSignalBlocker following(&other);
+    other.setPlainText(MemoText(memo));
 }
 
 // A wheel turn over the object chooser, or one pixel right of or below it, turns its bank or

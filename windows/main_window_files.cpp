@@ -2,13 +2,11 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "app/log.h"
 #include "app/settings.h"
+#include "editing/edit_command.h"
 #include "editing/level_document.h"
-#include "editing/undoable_edit.h"
 #include "level/asset_paths.h"
 #include "level/level.h"
-#include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/qt_convert.h"
 #include "views/room_view.h"
@@ -21,86 +19,67 @@
 
 namespace rw {
 
-TPWLevel* TfrmMain::CurrentLevel() const { return document_ ? &document_->Level() : nullptr; }
+TPWLevel* TfrmMain::CurrentLevel() const { return session_->Level(); }
+
+QUndoStack* TfrmMain::UndoStack() const { return session_->UndoStack(); }
 
 bool TfrmMain::LoadLevel(const std::string& path)
 {
-    if (!MayDiscardLevel())
+    if (!session_->Open(path))
         return false;
-    const std::optional<std::string> recovered = RecoveryCopyToRestore(path);
-    auto level = std::make_unique<TPWLevel>(&log_, settings_.GameFolder);
-    BeginProgress(QStringLiteral("Loading level..."));
-    level->OnProgress = [this](TPWLevel&, int step, int total, const std::string& text) { OnLoadProgress(step, total, text); };
-    try {
-        if (recovered)
-            level->LoadRecoveryCopy(path, *recovered);
-        else
-            level->LoadFromFile(path);
-    } catch (const std::exception& error) {
-        EndProgress();
-        ShowError(error.what());
-        return false;
-    }
-    EndProgress();
-    level->OnProgress = nullptr;
-    InstallLevel(std::move(level));
-    if (recovered) {
-        // The restored work is unsaved: the stack has no clean state to come back to.
-        undoStack_->resetClean();
-    }
-    settings_.AddRecent(path);
     UpdateCommandStates();
     UpdateStatusBar();
     StartVersionCheck();
     return true;
 }
 
-// Everything that showed the old level lets go of it before it is freed.
-void TfrmMain::DropLevel()
+void TfrmMain::KeepRecoveryCopies(const std::string& folder) { session_->KeepRecoveryCopies(folder); }
+
+void TfrmMain::KeepRecoveryCopyNow() { session_->KeepRecoveryCopyNow(); }
+
+TLevelSession::THooks TfrmMain::SessionHooks()
 {
-    if (!document_)
-        return;
-    ShowNoRoom();
-    frmWallSwimList->ClearResults();
-    undoGroup_->removeStack(undoStack_.get());
-    undoStack_.reset();
-    document_->Level().OnChanged.Remove<&TfrmMain::OnLevelChanged>(this);
-    document_->OnChange.Remove<&TfrmMain::OnDocumentChange>(this);
-    document_.reset();
+    return {
+        [this] { LevelOpened(); },
+        [this] { LevelClosing(); },
+        [this] { UpdateStatusBar(); },
+        [this](const TEditCommand& command) { CommandShown(command); },
+        [this](const QString& text) { BeginProgress(text); },
+        [this](int step, int total, const std::string& text) { OnWorkProgress(step, total, text); },
+        [this] { EndProgress(); },
+    };
 }
 
-void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
+// Everything that showed the old level lets go of it before it is freed.
+void TfrmMain::LevelClosing()
 {
-    DropLevel();
-    document_ = std::make_unique<TLevelDocument>(std::move(level));
-    TPWLevel& installed = document_->Level();
-    installed.OnChanged.Add<&TfrmMain::OnLevelChanged>(this);
-    document_->OnChange.Add<&TfrmMain::OnDocumentChange>(this);
-    undoStack_ = std::make_unique<QUndoStack>();
-    undoGroup_->addStack(undoStack_.get());
-    undoGroup_->setActiveStack(undoStack_.get());
-    connect(undoStack_.get(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        document_->Level().Modified = !clean;
-        UpdateStatusBar();
-    });
-    connect(undoStack_.get(), &QUndoStack::indexChanged, this, [this] { changedSinceRecoveryCopy_ = true; });
-    changedSinceRecoveryCopy_ = false;
-    sinceRecoveryCopy_.start();
-    mvMainSmall->SetLevel(installed);
-    mvMainLarge->SetLevel(installed);
+    navigation_.SetDocument(nullptr);
+    ShowNoRoom();
+    frmWallSwimList->ClearResults();
+    undoGroup_->removeStack(session_->UndoStack());
+    session_->Level()->OnChanged.Remove<&TfrmMain::OnLevelChanged>(this);
+    session_->Document()->OnChange.Remove<&TfrmMain::OnDocumentChange>(this);
+}
+
+void TfrmMain::LevelOpened()
+{
+    TLevelDocument& document = *session_->Document();
+    TPWLevel& level = document.Level();
+    level.OnChanged.Add<&TfrmMain::OnLevelChanged>(this);
+    document.OnChange.Add<&TfrmMain::OnDocumentChange>(this);
+    navigation_.SetDocument(&document);
+    undoGroup_->addStack(session_->UndoStack());
+    undoGroup_->setActiveStack(session_->UndoStack());
+    mvMainSmall->SetLevel(level);
+    mvMainLarge->SetLevel(level);
     if (!startMarker_) {
         startMarker_ = std::make_unique<TVGCircle>(0, 0, CellSize / 2, RgbColor(0, 255, 255));
         rvMain->AddShape(*startMarker_);
     }
     UpdateStartMarker();
-    frmShiftList->ShowLevel(installed);
-    if (!installed.Rooms().empty())
-        GoToRoom(installed.StartXMap, installed.StartYMap);
-}
-
-void TfrmMain::OnLoadProgress(int step, int total, const std::string& text)
-{
-    OnWorkProgress(step, total, "Loading level...\n" + text);
+    frmShiftList->ShowLevel(level);
+    if (!level.Rooms().empty())
+        GoToRoom(level.StartXMap, level.StartYMap);
 }
 
 void TfrmMain::actFileOpenExecute()
@@ -146,58 +125,18 @@ void TfrmMain::miMRUClick(int tag)
         LoadLevel(path);
 }
 
-bool TfrmMain::SaveTo(const std::string& path)
-{
-    const std::string savedFrom = document_->Level().Folder();
-    try {
-        document_->Level().SaveToFile(path);
-    } catch (const std::exception& error) {
-        ShowError(error.what());
-        document_->Level().Modified = !undoStack_->isClean();
-        UpdateStatusBar();
-        return false;
-    }
-    undoStack_->setClean();
-    ForgetRecoveryCopy(savedFrom);
-    ForgetRecoveryCopy(document_->Level().Folder());
-    UpdateStatusBar();
-    return true;
-}
-
-void TfrmMain::actFileSaveExecute()
-{
-    if (document_)
-        SaveTo(document_->Level().FileName());
-}
+void TfrmMain::actFileSaveExecute() { session_->Save(); }
 
 void TfrmMain::actFileSaveAsExecute()
 {
-    if (!document_)
+    if (!CurrentLevel())
         return;
-    const std::string path = Dialogs.ChooseSaveFile(*this, document_->Level().FileName());
+    const std::string path = Dialogs.ChooseSaveFile(*this, CurrentLevel()->FileName());
     if (!path.empty())
-        SaveTo(path);
+        session_->SaveAs(path);
 }
 
 void TfrmMain::actFileExitExecute() { close(); }
-
-bool TfrmMain::MayDiscardLevel()
-{
-    if (!document_ || undoStack_->isClean())
-        return true;
-    const QString question =
-        QStringLiteral("Save changes to the level %1?").arg(ToQString(FolderName(document_->Level().FileName())));
-    switch (Dialogs.AskSaveChanges(*this, question)) {
-    case TSaveAnswer::Save:
-        return SaveTo(document_->Level().FileName());
-    case TSaveAnswer::Discard:
-        ForgetRecoveryCopy(document_->Level().Folder());
-        return true;
-    case TSaveAnswer::Cancel:
-        break;
-    }
-    return false;
-}
 
 void TfrmMain::OnUpdateMRUMenu()
 {
@@ -209,20 +148,14 @@ void TfrmMain::OnUpdateMRUMenu()
     }
 }
 
-void TfrmMain::Push(std::unique_ptr<TEditCommand> command)
-{
-    if (!command || !undoStack_)
-        return;
-    undoStack_->push(new TUndoableEdit(*document_, std::move(command),
-                                       [this](const TEditCommand& shown) { CommandShown(shown); }));
-}
+void TfrmMain::Push(std::unique_ptr<TEditCommand> command) { session_->Push(std::move(command)); }
 
 // After an undo or redo the user sees what changed: the command's room becomes the current one,
 // or, when it is already, its script and tilesets are shown again.
 void TfrmMain::CommandShown(const TEditCommand& command)
 {
     const auto room = command.Room();
-    if (room && (!currentRoom_ || room->X != currentX_ || room->Y != currentY_))
+    if (room && (!CurrentRoom() || room->X != CurrentX() || room->Y != CurrentY()))
         GoToRoom(room->X, room->Y);
     else
         ShowRoomScript();
@@ -230,19 +163,13 @@ void TfrmMain::CommandShown(const TEditCommand& command)
 
 void TfrmMain::OnDocumentChange(const TLevelChange& change)
 {
-    if (change.StartMoved)
+    if (change.StartMoved || !change.Inserted.empty() || !change.Removed.empty())
         UpdateStartMarker();
     if (!change.Removed.empty())
         for (TPWMapView* map : {mvMainSmall, mvMainLarge}) {
             map->SelectedRooms().Remove(change.Removed);
             map->update();
         }
-    if (!currentRoom_)
-        return;
-    if (std::find(change.Removed.begin(), change.Removed.end(), currentRoom_) != change.Removed.end())
-        ShowNoRoom();
-    else if (std::find(change.Changed.begin(), change.Changed.end(), currentRoom_) != change.Changed.end())
-        ShowRoomTilesets();
 }
 
 void TfrmMain::OnLevelChanged(TPWLevel&) { UpdateStatusBar(); }

@@ -63,7 +63,8 @@ void TfrmMain::CreateActions()
     actEditRedo = undoGroup_->createRedoAction(this, QStringLiteral("&Redo"));
     actEditRedo->setObjectName(QStringLiteral("actEditRedo"));
     actEditRedo->setProperty("category", QStringLiteral("Edit"));
-    actEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu shows the first of them.
+    actEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     actViewLog = MakeAction("actViewLog", "View", QStringLiteral("Log"));
     actViewPowerups = MakeAction("actViewPowerups", "View", QStringLiteral("All powerups"));

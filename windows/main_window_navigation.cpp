@@ -1,6 +1,6 @@
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
-#include <limits>
 
 #include "editing/level_document.h"
 #include "level/level.h"
@@ -11,85 +11,77 @@
 #include "views/tileset_view.h"
 #include "windows/click_label.h"
 #include "windows/main_window.h"
+#include "windows/script_memo.h"
 #include "windows/shifts_to_here.h"
 
 namespace rw {
 
-namespace {
+void TfrmMain::GoToRoom(std::int32_t x, std::int32_t y) { navigation_.GoTo(x, y); }
 
-QString ScriptText(const TPWRoom& room)
+void TfrmMain::ShowCurrentRoom()
 {
-    QStringList lines;
-    for (const std::string& line : room.ScriptLines)
-        lines.push_back(ToQString(line));
-    return lines.join(u'\n');
-}
-
-bool FitsInt32(std::int64_t value)
-{
-    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
-}
-
-}  // namespace
-
-void TfrmMain::GoToRoom(std::int32_t x, std::int32_t y)
-{
-    TPWRoom* room = document_ ? document_->Level().RoomAt(x, y) : nullptr;
-    if (!room)
+    TPWRoom* room = navigation_.Room();
+    if (!room) {
+        ShowNoRoom();
         return;
-    roomLoading_ = true;
-    try {
-        currentRoom_ = room;
-        currentX_ = x;
-        currentY_ = y;
-        mvMainSmall->SetCenter(x, y);
-        mvMainLarge->SetCenter(x, y);
-        ShowRoomScript();
-        frmShiftsToHere->ShowRoom(*room);
-        rvMain->SetRoom(*room);
-        ShowRoomTilesets();
-        ClearBrush();
-        UpdateStatusBar();
-        UpdateCommandStates();
-    } catch (...) {
-        roomLoading_ = false;
-        throw;
     }
-    roomLoading_ = false;
+    CenterMaps();
+    ShowRoomScript();
+    frmShiftsToHere->ShowRoom(*room);
+    rvMain->SetRoom(*room);
+    ShowRoomTilesets();
+    ClearBrush();
+    UpdateStatusBar();
+    UpdateCommandStates();
+}
+
+// The record or the lines of the room shown changed: its tilesets, and the shifts it has.
+void TfrmMain::CurrentRoomEdited()
+{
+    ShowRoomTilesets();
+    UpdateStatusBar();
+    UpdateCommandStates();
+}
+
+void TfrmMain::CenterMaps()
+{
+    mvMainSmall->SetCenter(navigation_.X(), navigation_.Y());
+    mvMainLarge->SetCenter(navigation_.X(), navigation_.Y());
 }
 
 void TfrmMain::ShowRoomScript()
 {
-    if (!currentRoom_)
+    const TPWRoom* room = navigation_.Room();
+    if (!room)
         return;
-    const bool loading = std::exchange(roomLoading_, true);
-    const QString text = ScriptText(*currentRoom_);
+    const QString text = ScriptText(room->ScriptLines);
     for (QPlainTextEdit* memo : {mPallowenScript, mPallowenScriptSmall})
-        if (memo->toPlainText() != text)
+        if (MemoText(*memo) != text) {
+            const QSignalBlocker shown(memo);
             memo->setPlainText(text);
-    roomLoading_ = loading;
+        }
 }
 
 void TfrmMain::ShowRoomTilesets()
 {
-    tvMainA->SetTileset(currentRoom_->Level, currentRoom_->Param(TilesetA));
-    tvMainB->SetTileset(currentRoom_->Level, currentRoom_->Param(TilesetB));
-    lTilesetA->setText(QStringLiteral("Tileset: %1").arg(currentRoom_->Param(TilesetA)));
-    lTilesetB->setText(QStringLiteral("Tileset: %1").arg(currentRoom_->Param(TilesetB)));
+    const TPWRoom& room = *navigation_.Room();
+    tvMainA->SetTileset(room.Level, room.Param(TilesetA));
+    tvMainB->SetTileset(room.Level, room.Param(TilesetB));
+    lTilesetA->setText(QStringLiteral("Tileset: %1").arg(room.Param(TilesetA)));
+    lTilesetB->setText(QStringLiteral("Tileset: %1").arg(room.Param(TilesetB)));
 }
 
 // Nothing of a level that is gone, or of a room that has left it, stays on screen.
 void TfrmMain::ShowNoRoom()
 {
-    currentRoom_ = nullptr;
     ClearBrush();
     rvMain->ClearRoom();
     tvMainA->ClearTileset();
     tvMainB->ClearTileset();
-    const bool loading = std::exchange(roomLoading_, true);
-    mPallowenScript->clear();
-    mPallowenScriptSmall->clear();
-    roomLoading_ = loading;
+    for (QPlainTextEdit* memo : {mPallowenScript, mPallowenScriptSmall}) {
+        const QSignalBlocker cleared(memo);
+        memo->clear();
+    }
     lTilesetA->setText(QStringLiteral("Tileset A"));
     lTilesetB->setText(QStringLiteral("Tileset B"));
     UpdateStatusBar();
@@ -121,27 +113,29 @@ void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     default:
         return;
     }
-    if (!document_)
+    if (!CurrentLevel())
         return;
     // The arrow keys of the keypad carry a modifier of their own that is no key the user holds.
     modifiers &= ~Qt::KeypadModifier;
     if (modifiers == Qt::ControlModifier) {
-        if (currentRoom_ && currentRoom_->Neighbor[edge])
-            GoToRoom(currentRoom_->Neighbor[edge]->X(), currentRoom_->Neighbor[edge]->Y());
+        navigation_.GoToNeighbor(edge);
         return;
     }
     const int step = modifiers == Qt::ShiftModifier ? 10 : 1;
-    const std::int64_t x = std::int64_t{currentX_} + dx * step;
-    const std::int64_t y = std::int64_t{currentY_} + dy * step;
-    if (FitsInt32(x) && FitsInt32(y))
-        GoToRoom(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+    navigation_.Step(dx * step, dy * step);
 }
 
-void TfrmMain::MapGotoRoom(std::int32_t x, std::int32_t y) { GoToRoom(x, y); }
+// A map frames the position it was clicked at; where no room is there, it frames the room shown
+// again, so that map and room view never disagree.
+void TfrmMain::MapGotoRoom(std::int32_t x, std::int32_t y)
+{
+    if (!navigation_.GoTo(x, y))
+        CenterMaps();
+}
 
 void TfrmMain::mvMainLargeGoToRoom(std::int32_t x, std::int32_t y)
 {
-    GoToRoom(x, y);
+    MapGotoRoom(x, y);
     pcMain->setCurrentWidget(tsTiles);
 }
 
@@ -162,22 +156,12 @@ void TfrmMain::MapRoomSelectionChanged(TPWMapView& sender)
 
 void TfrmMain::actGotoLevelStartExecute()
 {
-    if (document_)
-        GoToRoom(document_->Level().StartXMap, document_->Level().StartYMap);
+    if (const TPWLevel* level = CurrentLevel())
+        GoToRoom(level->StartXMap, level->StartYMap);
 }
 
 void TfrmMain::actGotoX1000Y1000Execute() { GoToRoom(1000, 1000); }
 
-void TfrmMain::actFollowShiftExecute(int tag)
-{
-    if (!currentRoom_)
-        return;
-    const char letter = static_cast<char>('A' + tag);
-    for (const TPWShift& shift : document_->Level().Shifts.ShiftsFrom(currentX_, currentY_))
-        if (shift.Index == letter) {
-            GoToRoom(shift.ToRoomX, shift.ToRoomY);
-            return;
-        }
-}
+void TfrmMain::actFollowShiftExecute(int tag) { navigation_.FollowShift(tag); }
 
 }  // namespace rw

@@ -50,12 +50,12 @@ void TfrmMain::UpdateStatusBar()
 {
     const TPWLevel* level = CurrentLevel();
     const QString none = QStringLiteral("---");
-    sbMain[0]->setText(level ? QStringLiteral("[%1, %2]").arg(currentX_).arg(currentY_) : none);
+    sbMain[0]->setText(level ? QStringLiteral("[%1, %2]").arg(CurrentX()).arg(CurrentY()) : none);
     sbMain[1]->setText(level ? ToQString(FolderName(level->FileName())) + (level->Modified ? QStringLiteral(" *") : QString())
                              : QStringLiteral("(no level loaded)"));
     sbMain[2]->setText(level ? QStringLiteral("Rooms: %1").arg(level->Rooms().size()) : none);
-    sbMain[3]->setText(currentRoom_ ? QStringLiteral("T: %1 / %2").arg(currentRoom_->Param(TilesetA)).arg(currentRoom_->Param(TilesetB))
-                                    : none);
+    const TPWRoom* room = CurrentRoom();
+    sbMain[3]->setText(room ? QStringLiteral("T: %1 / %2").arg(room->Param(TilesetA)).arg(room->Param(TilesetB)) : none);
 }
 
 void TfrmMain::UpdateCommandStates()
@@ -67,11 +67,7 @@ void TfrmMain::UpdateCommandStates()
         action->setEnabled(rooms && action->property("handled").toBool());
     pmiDuplicate->setEnabled(rooms && actToolsDuplicateAllRooms->property("handled").toBool());
     pmiChangeParams->setEnabled(rooms && actToolsMultiRoomParam->property("handled").toBool());
-    std::array<bool, 3> shifts{};
-    if (currentRoom_)
-        for (const TPWShift& shift : level->Shifts.ShiftsFrom(currentX_, currentY_))
-            if (shift.Index >= 'A' && shift.Index <= 'C')
-                shifts[static_cast<std::size_t>(shift.Index - 'A')] = true;
+    const std::array<bool, 3> shifts = navigation_.ShiftsToFollow();
     for (std::size_t i = 0; i < shifts.size(); ++i)
         actFollowShift[i]->setEnabled(shifts[i]);
 }
@@ -84,7 +80,7 @@ void TfrmMain::OnLogUpdate(TPWLog& log)
 
 void TfrmMain::actCheckWallSwimExecute()
 {
-    if (!document_)
+    if (!CurrentLevel())
         return;
     TWallSwimChecker checker(&log_);
     BeginProgress(QStringLiteral("Checking..."));
@@ -92,7 +88,7 @@ void TfrmMain::actCheckWallSwimExecute()
         OnWorkProgress(position, total, text);
     };
     try {
-        checker.Check(document_->Level());
+        checker.Check(*CurrentLevel());
     } catch (...) {
         EndProgress();
         throw;
@@ -108,9 +104,9 @@ void TfrmMain::actCheckL3GrassExecute() { Dialogs.ShowMessage(*this, QStringLite
 
 void TfrmMain::actCheckUnassignedEventsExecute()
 {
-    if (!document_)
+    if (!CurrentLevel())
         return;
-    const std::vector<TLinkFinding> findings = CheckLinks(document_->Level());
+    const std::vector<TLinkFinding> findings = CheckLinks(*CurrentLevel());
     frmLinkList->ShowResults(findings);
     if (findings.empty()) {
         frmLinkList->hide();

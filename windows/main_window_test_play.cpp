@@ -27,11 +27,16 @@ constexpr std::array<std::uint8_t, PowerCount> PowerObjects{3, 4, 5, 6, 7, 8, 9,
 
 }  // namespace
 
-// The picking modes put the powerup strip where the tileset views are.
-void TfrmMain::SetMode(int mode)
+void TfrmMain::SetMode(TToolMode mode)
 {
-    mode_ = mode;
-    const bool editing = mode == 0;
+    tool_.SetMode(mode);
+    ShowToolMode();
+}
+
+// The picking modes put the powerup strip where the tileset views are.
+void TfrmMain::ShowToolMode()
+{
+    const bool editing = tool_.Mode() == TToolMode::Edit;
     for (QWidget* widget : std::initializer_list<QWidget*>{tvMainA, tvMainB, lTilesetA, lTilesetB})
         widget->setVisible(editing);
     imgPowerups->setVisible(!editing);
@@ -69,21 +74,17 @@ void TfrmMain::imgPowerupsMouseDown(const TMouseInfo& mouse)
 // A pick ends the mode wherever the press lands; only a cell of the current room counts.
 void TfrmMain::SetStartPosition(QPoint cell, bool inRoom)
 {
-    SetMode(0);
-    painting_ = false;
-    if (!inRoom || !currentRoom_)
+    if (!inRoom || !CurrentRoom())
         return;
-    Push(TStartEdit::Make(*document_, {currentX_, currentY_, cell.x(), cell.y(), powerSelection_}));
+    Push(TStartEdit::Make(*session_->Document(), {CurrentX(), CurrentY(), cell.x(), cell.y(), powerSelection_}));
 }
 
 // The level is saved first, so that the game plays what the editor shows.
 void TfrmMain::TestPlayAt(QPoint cell, bool inRoom)
 {
-    SetMode(0);
-    painting_ = false;
-    if (!inRoom || !currentRoom_ || !SaveTo(document_->Level().FileName()))
+    if (!inRoom || !CurrentRoom() || !session_->Save())
         return;
-    const TTestPlay play{{currentX_, currentY_}, cell.x(), cell.y(), FolderName(document_->Level().FileName()), powerSelection_};
+    const TTestPlay play{{CurrentX(), CurrentY()}, cell.x(), cell.y(), FolderName(CurrentLevel()->FileName()), powerSelection_};
     try {
         WriteTestSave(settings_.GameFolder, play);
     } catch (const std::exception& error) {
@@ -102,17 +103,18 @@ void TfrmMain::StartGame()
     Dialogs.ShowMessage(*this, ToQString(failure));
 }
 
+// A start in a room the level does not have shows no circle at all.
 void TfrmMain::UpdateStartMarker()
 {
-    if (!document_ || !startMarker_)
+    const TPWLevel* level = CurrentLevel();
+    if (!level || !startMarker_)
         return;
-    const TPWLevel& level = document_->Level();
     QPoint topLeft;
-    rvMain->CellToPixel({level.StartXPos, level.StartYPos}, {0, 0}, topLeft);
+    rvMain->CellToPixel({level->StartXPos, level->StartYPos}, {0, 0}, topLeft);
     startMarker_->X = topLeft.x() + StripCell / 2;
     startMarker_->Y = topLeft.y() + StripCell / 2;
-    startMarker_->Room = level.RoomAt(level.StartXMap, level.StartYMap);
-    startMarker_->Visible = true;
+    startMarker_->Room = level->RoomAt(level->StartXMap, level->StartYMap);
+    startMarker_->Visible = startMarker_->Room != nullptr;
     startMarker_->Changed();
 }
 

@@ -29,12 +29,13 @@ TPWMapView& TfrmMain::ActiveMap() const { return pcMain->currentWidget() == tsLa
 
 void TfrmMain::ShowDuplicateRooms()
 {
-    if (!document_)
+    TLevelDocument* document = session_->Document();
+    if (!document)
         return;
     TdlgDuplicateRooms dialog(
-        document_->Level(), currentX_, currentY_,
-        [this](TRoomDuplicator& duplicator, std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& options) {
-            Push(TDuplicateRoomsEdit::Make(*document_, duplicator, dx, dy, options));
+        document->Level(), CurrentX(), CurrentY(),
+        [this, document](TRoomDuplicator& duplicator, std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& options) {
+            Push(TDuplicateRoomsEdit::Make(*document, duplicator, dx, dy, options));
         },
         this);
     CopySelection(ActiveMap(), dialog.Map());
@@ -43,11 +44,12 @@ void TfrmMain::ShowDuplicateRooms()
 
 void TfrmMain::ShowMultiRoomParam(bool withSelection)
 {
-    if (!document_)
+    TLevelDocument* document = session_->Document();
+    if (!document)
         return;
     TdlgMultiRoomParam dialog(
-        document_->Level(), currentX_, currentY_,
-        [this](const std::vector<TParamWrite>& writes) { Push(TParamEdit::Make(*document_, writes)); },
+        document->Level(), CurrentX(), CurrentY(),
+        [this, document](const std::vector<TParamWrite>& writes) { Push(TParamEdit::Make(*document, writes)); },
         [this](QWidget& parent, const QString& text) { Dialogs.ShowMessage(parent, text); }, this);
     if (withSelection)
         CopySelection(ActiveMap(), dialog.Map());
@@ -69,8 +71,8 @@ void TfrmMain::actHelpAboutExecute()
 
 void TfrmMain::StartVersionCheck()
 {
-    if (document_ && settings_.AllowWebVersionCheck)
-        versionCheck_->StartVersionCheck(document_->Level().Name, document_->Level().Author);
+    if (const TPWLevel* level = CurrentLevel(); level && settings_.AllowWebVersionCheck)
+        versionCheck_->StartVersionCheck(level->Name, level->Author);
 }
 
 }  // namespace rw

@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                       TShortcut{"actFileSave", {QKeySequence("Ctrl+S")}},
                                       TShortcut{"actFileExit", {QKeySequence("Alt+X")}},
                                       TShortcut{"actEditUndo", {QKeySequence("Ctrl+Z")}},
-                                      TShortcut{"actEditRedo", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}}})
+                                      TShortcut{"actEditRedo", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}}})
         EXPECT_EQ(Action(shortcut.Action).shortcuts(), shortcut.Keys) << shortcut.Action;
     EXPECT_EQ(Action("actViewLay3").property("category").toString(), "Layer");
     EXPECT_EQ(Action("actFollowShiftC").data().toInt(), 2);

@@ -104,7 +104,32 @@ TEST_F(RecoveryTest, RefusingOrDiscardingDropsTheCopy)
     saveChangesAnswer = TSaveAnswer::Discard;
     window->LoadLevel(meadow);
     EXPECT_EQ(questions.size(), 1u);
-    EXPECT_FALSE(HasCopy());
+    QTRY_VERIFY_WITH_TIMEOUT(!HasCopy(), 10000);
+}
+
+TEST_F(RecoveryTest, UndoBackToTheSavedLevelDropsTheCopy)
+{
+    PaintAndWaitForTheCopy();
+    window->UndoStack()->undo();
+    ASSERT_FALSE(window->CurrentLevel()->Modified);
+    QTRY_VERIFY_WITH_TIMEOUT(!HasCopy(), 10000);
+    Restart();
+    Open(meadow);
+    EXPECT_TRUE(questions.empty()) << "no stale copy is offered";
+    EXPECT_EQ(window->CurrentRoom()->Data, saved);
+}
+
+TEST_F(RecoveryTest, DiscardedWorkKeepsItsCopyUntilTheNextLevelHasLoaded)
+{
+    PaintAndWaitForTheCopy();
+    saveChangesAnswer = TSaveAnswer::Discard;
+    EXPECT_FALSE(window->LoadLevel(folder / "Missing/Map.bin"));
+    EXPECT_EQ(window->CurrentRoom()->Data, painted) << "the old level stays open";
+    window->KeepRecoveryCopyNow();
+    EXPECT_TRUE(HasCopy());
+
+    Open(CopyOfMeadow("Other"));
+    QTRY_VERIFY_WITH_TIMEOUT(!HasCopy(), 10000);
 }
 
 }  // namespace

@@ -57,18 +57,18 @@ TEST_F(TestPlayTest, ThePickingModesShowThePowerupStripUntilTheNextPressOnTheRoo
     };
     const std::vector<bool> editing{true, true, true, true, false, false};
     const std::vector<bool> picking{false, false, false, false, true, true};
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->Mode(), TToolMode::Edit);
     EXPECT_EQ(shown(), editing);
     Action("actToolsSetStartPos").trigger();
-    EXPECT_EQ(window->Mode(), 1);
+    EXPECT_EQ(window->Mode(), TToolMode::SetStart);
     EXPECT_EQ(shown(), picking);
     Action("actToolsTestLevel").trigger();
-    EXPECT_EQ(window->Mode(), 2) << "the other command switches the mode";
+    EXPECT_EQ(window->Mode(), TToolMode::TestPlay) << "the other command switches the mode";
     EXPECT_EQ(shown(), picking);
 
     // A press on the left neighbour strip ends the mode and does nothing else.
     QTest::mouseClick(&Find("rvMain"), Qt::LeftButton, {}, {13, CellPoint(0, 3).y()});
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->Mode(), TToolMode::Edit);
     EXPECT_EQ(shown(), editing);
     EXPECT_EQ(window->UndoStack()->count(), 0);
     EXPECT_FALSE(FileExists(game + "saves/TestLevel.temp"));
@@ -76,7 +76,7 @@ TEST_F(TestPlayTest, ThePickingModesShowThePowerupStripUntilTheNextPressOnTheRoo
     Action("actToolsSetStartPos").trigger();
     ClickRoom(Qt::LeftButton, 4, 6, Qt::ControlModifier);
     EXPECT_EQ(window->CurrentLevel()->StartXPos, 4) << "with Ctrl held the press picks, it does not fill";
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->Mode(), TToolMode::Edit);
 }
 
 TEST_F(TestPlayTest, ThePowerupStripTurnsPowersOnAndOffAndShowsThem)
@@ -113,7 +113,7 @@ TEST_F(TestPlayTest, PickingTheStartIsOneUndoStepThatTakesTheChosenPowersAndMove
     ClickStrip(3);
     Action("actToolsSetStartPos").trigger();
     ClickRoom(Qt::LeftButton, 12, 5);
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->Mode(), TToolMode::Edit);
     EXPECT_EQ((std::array{level.StartXMap, level.StartYMap, level.StartXPos, level.StartYPos}), (std::array{1002, 1000, 12, 5}));
     EXPECT_EQ(level.Powers, window->PowerSelection());
     EXPECT_TRUE(level.Modified);
@@ -143,7 +143,7 @@ TEST_F(TestPlayTest, TestPlaySavesTheLevelRewritesTheTestSaveAndStartsTheGameInT
 
     Action("actToolsTestLevel").trigger();
     ClickRoom(Qt::LeftButton, 12, 5);
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->Mode(), TToolMode::Edit);
     EXPECT_FALSE(window->CurrentLevel()->Modified) << "the level is saved first";
     EXPECT_NE(Files(mine)[2].find("X Pos=1\r\nY Pos=1\r\n"), std::string::npos);
     EXPECT_EQ(ReadFile(game + "saves/TestLevel.temp"),
@@ -179,7 +179,7 @@ TEST_F(TestPlayTest, WithoutASaveFolderTheMessageNamesTheFileAndTheGameIsNotStar
                                                   "permissions, then retry."));
     QTest::qWait(200);
     EXPECT_EQ(Runs(), "");
-    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(window->Mode(), TToolMode::Edit);
 }
 
 TEST_F(TestPlayTest, AGameThatCannotBeStartedIsReportedAndLogged)
