@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "app/log.h"
@@ -24,7 +25,6 @@ namespace {
 struct TArmed {
     std::mutex lock;
     TPWLog* log = nullptr;
-    TCrashReporter::TAsk ask;
 };
 
 TArmed& Armed()
@@ -155,18 +155,16 @@ void WriteReport(TPWLog& log, void* object, const std::type_info& type, const vo
 
 }  // namespace
 
-void TCrashReporter::Arm(TPWLog& log, TAsk ask)
+void TCrashReporter::Arm(TPWLog& log)
 {
     std::lock_guard guard(Armed().lock);
     Armed().log = &log;
-    Armed().ask = std::move(ask);
 }
 
 void TCrashReporter::Disarm()
 {
     std::lock_guard guard(Armed().lock);
     Armed().log = nullptr;
-    Armed().ask = nullptr;
 }
 
 void TCrashReporter::Report(void* object, const std::type_info& type, const void* address)
@@ -175,19 +173,15 @@ void TCrashReporter::Report(void* object, const std::type_info& type, const void
         return;
     TGuardRelease release;
     TPWLog* log = nullptr;
-    TAsk ask;
     {
         std::lock_guard guard(Armed().lock);
         log = Armed().log;
-        ask = Armed().ask;
     }
     if (!log)
         return;
     // Nothing of the report may take the place of the exception being thrown.
     try {
         WriteReport(*log, object, type, address);
-        if (ask)
-            ask();
     } catch (...) {
     }
 }

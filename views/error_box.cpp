@@ -1,7 +1,9 @@
 #include "views/error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <atomic>
 #include <set>
 #include <utility>
 
@@ -38,6 +40,29 @@ TErrorSink& CurrentSink()
     return sink;
 }
 
+std::function<void()>& CrashQuestion()
+{
+    static std::function<void()> ask;
+    return ask;
+}
+
+std::atomic<bool> crashQuestionWaiting{false};
+
+void AskCrashQuestionLater()
+{
+    if (!CrashQuestion() || !QCoreApplication::instance() || crashQuestionWaiting.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            // A copy: the question may be replaced while it is open.
+            if (const std::function<void()> ask = CrashQuestion())
+                GuardEvent(ask);
+            crashQuestionWaiting = false;
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 TErrorSink SetErrorSink(TErrorSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
@@ -52,6 +77,18 @@ void ShowError(const std::string& message) noexcept
     } catch (...) {
         // Nothing is left to tell the user with; the handler that failed has already stopped.
     }
+}
+
+void SetCrashQuestion(std::function<void()> ask) { CrashQuestion() = std::move(ask); }
+
+void ReportUnhandled(const std::string& message) noexcept
+{
+    try {
+        AskCrashQuestionLater();
+    } catch (...) {
+        crashQuestionWaiting = false;
+    }
+    ShowError(message);
 }
 
 }  // namespace rw

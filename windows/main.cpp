@@ -13,6 +13,7 @@
 #include "app/log_file.h"
 #include "app/settings.h"
 #include "level/object_collection.h"
+#include "views/error_box.h"
 #include "views/qt_convert.h"
 #include "windows/crash_question.h"
 #include "windows/main_window.h"
@@ -52,9 +53,13 @@ struct TSaveAtExit {
     ~TSaveAtExit() { settings.Save(); }
 };
 
-// No report may reach for the window or the log once they are gone.
+// No report or question may reach for the window or the log once they are gone.
 struct TDisarmAtExit {
-    ~TDisarmAtExit() { rw::TCrashReporter::Disarm(); }
+    ~TDisarmAtExit()
+    {
+        rw::SetCrashQuestion({});
+        rw::TCrashReporter::Disarm();
+    }
 };
 
 }  // namespace
@@ -69,6 +74,10 @@ int main(int argc, char** argv)
     rw::TPWObjectCollection objects;
     rw::TSettings settings(line.SettingsFile.empty() ? rw::DefaultSettingsFilePath(rw::ExecutableFolder()) : line.SettingsFile,
                            [](const std::string& text) {
+                               if (rw::Terminating()) {
+                                   std::cerr << "roomwright: " << text << '\n';
+                                   return;
+                               }
                                QMessageBox box(QMessageBox::Information, QStringLiteral("Roomwright"), rw::ToQString(text));
                                box.setTextFormat(Qt::PlainText);
                                box.exec();
@@ -82,28 +91,25 @@ int main(int argc, char** argv)
     log.WriteTo(&logFile);
     log.Add(rw::LogInfo, "Initializing");
     rw::InstallFatalSignalReport(logFile.Descriptor());
-    rw::TfrmMain* mainWindow = nullptr;
-    rw::TCrashReporter::Arm(log, rw::OnMainThread([&] {
-        if (mainWindow)
-            rw::AskAboutCrash(*mainWindow, settings.BugReportAddress, logFile.Path());
-    }));
+    rw::TCrashReporter::Arm(log);
     rw::TfrmMain window(settings, log, objects);
-    mainWindow = &window;
     if (const std::string state = rw::StateFolder(); !state.empty())
         window.KeepRecoveryCopies(state + "recovery/");
     const TDisarmAtExit disarmAtExit;
-    // Asked to end, as at a logout, the program keeps unsaved work as a recovery copy and ends
-    // without questions, writing its settings on the way out.
-    rw::HandleTermination([&] {
-        log.Add(rw::LogWarning, "Asked to end: unsaved work is kept as a recovery copy");
-        window.KeepRecoveryCopyNow();
-        QCoreApplication::exit(0);
-    });
+    const auto askAboutCrash = [&] { rw::AskAboutCrash(window, settings.BugReportAddress, logFile.Path()); };
+    rw::SetCrashQuestion(askAboutCrash);
+    rw::EndOnTermination(window, settings, log);
     const std::string level = line.Level.empty() ? std::string() : std::filesystem::absolute(line.Level).string();
-    if (!rw::StartUp(window, settings, log, level))
-        return 0;
-    const int result = application.exec();
-    settings.MainLeft = window.x();
-    settings.MainTop = window.y();
-    return result;
+    try {
+        if (!rw::StartUp(window, settings, log, level))
+            return 0;
+        const int result = application.exec();
+        rw::StoreWindowPlace(window, settings);
+        return result;
+    } catch (...) {
+        // Nothing handled it and its report is in the log. The stack that threw is gone, so the
+        // question may be asked here.
+        askAboutCrash();
+        return 1;
+    }
 }

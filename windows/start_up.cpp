@@ -45,4 +45,10 @@ bool StartUp(TfrmMain& window, TSettings& settings, TPWLog& log, const std::stri
     return run;
 }
 
+void StoreWindowPlace(const TfrmMain& window, TSettings& settings)
+{
+    settings.MainLeft = window.x();
+    settings.MainTop = window.y();
+}
+
 }  // namespace rw

@@ -14,4 +14,8 @@ class TfrmMain;
 // program then ends without running the window.
 bool StartUp(TfrmMain& window, TSettings& settings, TPWLog& log, const std::string& level);
 
+// Where the window is now, for the next start to place it there; on every way out that writes
+// the settings.
+void StoreWindowPlace(const TfrmMain& window, TSettings& settings);
+
 }  // namespace rw

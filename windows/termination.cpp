@@ -5,34 +5,74 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <initializer_list>
+#include <utility>
+
+#include "app/log.h"
+#include "app/settings.h"
+#include "windows/main_window.h"
+#include "windows/start_up.h"
 
 namespace rw {
 
 namespace {
 
-// The handler only writes a byte; the main thread's event loop reads it.
+// The handler only writes the signal's number; the main thread's event loop reads it.
 int signalSocket[2] = {-1, -1};
+bool terminating = false;
 
-void OnTerminationSignal(int)
+void OnTerminationSignal(int signal)
 {
-    const char byte = 1;
+    const int savedErrno = errno;
+    const auto byte = static_cast<char>(signal);
     [[maybe_unused]] const auto written = ::write(signalSocket[0], &byte, 1);
+    errno = savedErrno;
+}
+
+// The parent sees the process end by the signal it sent, as without our handler.
+[[noreturn]] void EndBy(int signal)
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+    std::_Exit(128 + signal);
+}
+
+void KeepWorkAndEnd(TfrmMain& window, TSettings& settings, TPWLog& log, int signal)
+{
+    // A second request while the first is served (something ran an event loop) ends at once.
+    if (std::exchange(terminating, true))
+        EndBy(signal);
+    // A failing step must not keep the program from ending; the throw is in the log already.
+    try {
+        log.Add(LogWarning, "Asked to end: unsaved work is kept as a recovery copy");
+        window.KeepRecoveryCopyNow();
+    } catch (...) {
+    }
+    try {
+        StoreWindowPlace(window, settings);
+        settings.Save();
+    } catch (...) {
+    }
+    EndBy(signal);
 }
 
 }  // namespace
 
-void HandleTermination(std::function<void()> onTermination)
+void EndOnTermination(TfrmMain& window, TSettings& settings, TPWLog& log)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, onTermination = std::move(onTermination)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&window, &settings, &log] {
         char byte = 0;
-        [[maybe_unused]] const auto read = ::read(signalSocket[1], &byte, 1);
-        notifier->setEnabled(false);
-        onTermination();
+        if (::read(signalSocket[1], &byte, 1) == 1)
+            KeepWorkAndEnd(window, settings, log, byte);
     });
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
@@ -41,5 +81,7 @@ void HandleTermination(std::function<void()> onTermination)
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(signal, &action, nullptr);
 }
+
+bool Terminating() { return terminating; }
 
 }  // namespace rw

@@ -1,12 +1,19 @@
 #pragma once
 
-#include <functional>
-
 namespace rw {
 
-// Runs `onTermination` on the main thread when the process is asked to end (SIGTERM, SIGHUP,
-// SIGINT), as at a logout, instead of ending at once and skipping what the program does on
-// its way out. Install once, after the application object exists.
-void HandleTermination(std::function<void()> onTermination);
+class TPWLog;
+class TSettings;
+class TfrmMain;
+
+// Asked to end (SIGTERM, SIGHUP, SIGINT), as at a logout, the program keeps unsaved work as a
+// recovery copy, writes its settings and ends by that signal, from whichever event loop serves
+// the request, the main one or that of a dialog. Nothing unwinds into the code that waits for
+// the dialog, so no caller takes the interruption for an answer. A request that comes while no
+// event loop runs is served by the next one. Install once, after the main window exists.
+void EndOnTermination(TfrmMain& window, TSettings& settings, TPWLog& log);
+
+// True once a termination request is being served: from then on nothing may wait for the user.
+bool Terminating();
 
 }  // namespace rw

@@ -12,7 +12,9 @@
 #include "app/log.h"
 #include "app/log_file.h"
 #include "tests/support/fixtures.h"
-#include "windows/crash_question.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/views/error_recorder.h"
+#include "views/room_view.h"
 
 namespace rw::test {
 namespace {
@@ -38,30 +40,56 @@ protected:
 
 [[gnu::noinline]] void ThrowLoadError() { throw std::runtime_error("level failed to load"); }
 
-TEST_F(CrashReportTest, ACaughtExceptionIsReportedBeforeItsHandlerAndOnlyOnce)
+// Counts the crash questions for as long as it lives, and whether one came while a throw or a
+// paint was still under way.
+class TQuestionCounter {
+public:
+    TQuestionCounter()
+    {
+        SetCrashQuestion([this] {
+            ++Asked;
+            AskedTooEarly = AskedTooEarly || Busy;
+        });
+    }
+    ~TQuestionCounter() { SetCrashQuestion({}); }
+    TQuestionCounter(const TQuestionCounter&) = delete;
+    TQuestionCounter& operator=(const TQuestionCounter&) = delete;
+
+    int Asked = 0;
+    bool AskedTooEarly = false;
+    // Set by the test while the question would be out of place.
+    bool Busy = false;
+};
+
+// A widget whose paint fails, every time, inside the event guard.
+class TFailingPaint : public QWidget {
+public:
+    explicit TFailingPaint(TQuestionCounter& questions) : questions_(questions) { resize(20, 20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        questions_.Busy = true;
+        GuardEvent([] { throw std::runtime_error("paint failed"); });
+        questions_.Busy = false;
+    }
+
+private:
+    TQuestionCounter& questions_;
+};
+
+TEST_F(CrashReportTest, ACaughtExceptionIsReportedInTheLogAndAsksNothing)
 {
-    int questions = 0;
-    std::size_t linesAtQuestion = 0;
-    TCrashReporter::Arm(log, [&] {
-        ++questions;
-        linesAtQuestion = lines.size();
-        // A throw while the question is up makes no second report.
-        try {
-            throw std::logic_error("inside the question");
-        } catch (const std::logic_error&) {
-        }
-    });
+    TCrashReporter::Arm(log);
+    TQuestionCounter questions;
+    TErrorRecorder errors;
     bool caught = false;
     try {
         ThrowLoadError();
     } catch (const std::runtime_error&) {
         caught = true;
-        EXPECT_EQ(questions, 1);
     }
     EXPECT_TRUE(caught);
-    EXPECT_EQ(questions, 1);
-    // Every line was delivered before the question.
-    EXPECT_EQ(linesAtQuestion, lines.size());
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines.front(), "1\tRoomwrightExceptionNotify: exception received!");
     EXPECT_EQ(lines[1].substr(0, 10), "1\t\tAddr: [");
@@ -71,56 +99,69 @@ TEST_F(CrashReportTest, ACaughtExceptionIsReportedBeforeItsHandlerAndOnlyOnce)
     EXPECT_TRUE(Logged("ThrowLoadError"));
     EXPECT_TRUE(Logged("\tException Frame trace end"));
     EXPECT_TRUE(Logged("\t--- raw trace ---"));
-    EXPECT_FALSE(Logged("inside the question"));
     EXPECT_EQ(log.IndentLevel(), 0);
 
+    // A worker thread's throw is reported all the same and asks nothing either.
     lines.clear();
-    try {
-        throw 42;
-    } catch (int) {
-    }
-    EXPECT_EQ(questions, 2);
-    EXPECT_TRUE(Logged("\tint"));
-}
-
-TEST_F(CrashReportTest, AWorkerThreadsQuestionIsAskedOnTheMainThread)
-{
-    std::atomic<bool> onMainThread{false};
-    std::atomic<int> questions{0};
-    TCrashReporter::Arm(log, OnMainThread([&] {
-        onMainThread = QThread::currentThread() == qApp->thread();
-        ++questions;
-    }));
     std::atomic<bool> workerDone{false};
     std::thread worker([&] {
         try {
-            throw std::runtime_error("worker");
-        } catch (const std::runtime_error&) {
+            throw 42;
+        } catch (int) {
         }
-        // The question was answered before the worker went on.
-        EXPECT_EQ(questions, 1);
         workerDone = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(workerDone, 20000);
     worker.join();
-    EXPECT_TRUE(onMainThread);
-    EXPECT_TRUE(Logged("\tworker"));
+    QTRY_VERIFY(Logged("\tint"));
+    QTest::qWait(50);
+    EXPECT_EQ(questions.Asked, 0);
+    EXPECT_TRUE(errors.Messages.empty());
 }
 
-// A main thread that waits for the worker cannot ask; the worker must not wait for it forever.
-TEST_F(CrashReportTest, AMainThreadWaitingForTheWorkerDoesNotDeadlock)
+TEST_F(CrashReportTest, AnExceptionReachingTheEventGuardIsAskedAboutOnceFromTheEventLoop)
 {
-    std::atomic<int> questions{0};
-    TCrashReporter::Arm(log, OnMainThread([&] { ++questions; }, std::chrono::milliseconds(100)));
-    std::thread worker([] {
-        try {
-            throw std::runtime_error("while joined");
-        } catch (const std::runtime_error&) {
-        }
-    });
-    worker.join();
-    EXPECT_EQ(questions, 0);
-    QTRY_COMPARE(questions.load(), 1);
+    TCrashReporter::Arm(log);
+    TQuestionCounter questions;
+    TErrorRecorder errors;
+    TFailingPaint widget(questions);
+    // A failing paint fails again on the next one, before the question had its turn.
+    widget.grab();
+    widget.grab();
+    EXPECT_EQ(questions.Asked, 0);
+    EXPECT_EQ(errors.Messages, std::vector<std::string>(2, "paint failed"));
+    EXPECT_TRUE(Logged("\tpaint failed"));
+    QTRY_COMPARE(questions.Asked, 1);
+    QTest::qWait(50);
+    EXPECT_EQ(questions.Asked, 1);
+    EXPECT_FALSE(questions.AskedTooEarly);
+
+    // Once answered, the next failure is asked about again.
+    widget.grab();
+    QTRY_COMPARE(questions.Asked, 2);
+}
+
+// The room picture handles a gradient the game lacks on its own: the throw leaves its report in
+// the log and the paint goes on without a question or an error box.
+TEST_F(CrashReportTest, ARoomWithAMissingGradientPaintsWithoutAQuestion)
+{
+    TCrashReporter::Arm(log);
+    TQuestionCounter questions;
+    TErrorRecorder errors;
+    TPictureLevel level;
+    TPWRoom& room = level.AddRoom(4, 4, 9);
+    level.Update();
+    TPWRoomView view(level.Objects);
+    view.SetRoom(room);
+    questions.Busy = true;
+    const QImage picture = view.grab().toImage();
+    questions.Busy = false;
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(level.LogCount(LogError, "Cannot load background #9"), 1);
+    EXPECT_TRUE(Logged("RoomwrightExceptionNotify: exception received!"));
+    QTest::qWait(50);
+    EXPECT_EQ(questions.Asked, 0);
+    EXPECT_TRUE(errors.Messages.empty());
 }
 
 // The report of a fatal signal reaches the log file before the signal ends the process.
