@@ -203,6 +203,42 @@ TEST_F(BulkToolsTest, EachChangeOfParametersActsAtOnceAndIsOneUndoStep)
     EXPECT_TRUE(SameFiles(Saved(), after));
 }
 
+TEST_F(BulkToolsTest, TheParameterDialogSaysHowManyRoomsTheLastChangeChangedAndClosesWithItsChangesKept)
+{
+    Open(meadow);
+    SelectOnMainMap({{1000, 1000}, {1001, 1001}, {998, 1000}});
+    driveDialog = [this](QDialog& dialog) {
+        auto& said = Child<QLabel>(dialog, "lLastChange");
+        auto& close = Child<TThinIcoButton>(dialog, "tlCancel");
+        EXPECT_EQ(close.Caption(), "C&lose");
+        EXPECT_EQ(said.text(), "");
+        EXPECT_EQ(said.textFormat(), Qt::PlainText);
+        const struct {
+            const char* Value;
+            int Rooms;  // selected on the dialog's map, from the first; all three when 0
+            const char* Said;
+        } changes[] = {
+            {"97", 0, "Last change: 3 rooms changed."},
+            {"97", 0, "Last change: no room changed."},
+            {"98", 1, "Last change: 1 room changed."},
+        };
+        for (const auto& change : changes) {
+            if (change.Rooms > 0)
+                Child<TPWMapView>(dialog, "mvRooms").SetSelectedRooms(RoomsOf(*window->CurrentLevel(), {{1000, 1000}}));
+            Retype(Child<QLineEdit>(dialog, "eSetTo"), change.Value);
+            Click(Child<TThinIcoButton>(dialog, "tlChange"));
+            EXPECT_EQ(said.text(), change.Said) << change.Value;
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        QTest::keyClick(&Child<QLineEdit>(dialog, "eSetTo"), Qt::Key_L, Qt::AltModifier);
+        EXPECT_FALSE(dialog.isVisible());
+    };
+    Find<QAction>("pmiChangeParams").trigger();
+    EXPECT_EQ(window->UndoStack()->count(), 2) << "a change that changes nothing is no step";
+    EXPECT_EQ(GetParam(*window->CurrentLevel()->RoomAt(1001, 1001), 0), 97);
+    EXPECT_EQ(GetParam(*window->CurrentLevel()->RoomAt(1000, 1000), 0), 98);
+}
+
 TEST_F(BulkToolsTest, ParametersFromTheToolsMenuStartWithoutSelectionAndWarnOnChange)
 {
     Open(meadow);
