@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "views/dialog_keys.h"
 #include "views/qt_convert.h"
 #include "windows/main_window.h"
 
@@ -65,6 +66,7 @@ void AskAboutCrash(TfrmMain& window, const std::string& bugReportAddress, const 
                             .arg(ToQString(logFilePath)),
                         QMessageBox::Ok, &window);
         box.setTextFormat(Qt::PlainText);
+        KeepKeysInDialog(box);
         box.exec();
         return;
     }
@@ -74,6 +76,7 @@ void AskAboutCrash(TfrmMain& window, const std::string& bugReportAddress, const 
                                    "a browser now?"),
                     QMessageBox::Yes | QMessageBox::No, &window);
     box.setTextFormat(Qt::PlainText);
+    KeepKeysInDialog(box);
     if (box.exec() != QMessageBox::Yes)
         return;
     QDesktopServices::openUrl(QUrl(ToQString(bugReportAddress)));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/integer_text.h"
+#include "views/dialog_keys.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/thin_ico_button.h"
@@ -38,6 +39,7 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
     : QDialog(parent), level_(level), execute_(std::move(execute))
 {
     setObjectName(QStringLiteral("dlgDuplicateRooms"));
+    KeepKeysInDialog(*this);
     setWindowTitle(QStringLiteral("Duplicate Rooms:"));
     resize(560, 480);
 

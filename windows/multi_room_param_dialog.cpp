@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 
+#include "views/dialog_keys.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/thin_ico_button.h"
@@ -55,6 +56,7 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
     : QDialog(parent), change_(std::move(change)), warn_(std::move(warn))
 {
     setObjectName(QStringLiteral("dlgMultiRoomParam"));
+    KeepKeysInDialog(*this);
     setWindowTitle(QStringLiteral("Multi-room Change Param:"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
