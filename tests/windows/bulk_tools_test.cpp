@@ -145,6 +145,35 @@ TEST_F(BulkToolsTest, DuplicateFromTheMapCopiesTheSelectionAndForgetsCopiesThatU
     EXPECT_TRUE(SameFiles(Saved(), after));
 }
 
+// A drag on the dialog's own map selects rooms and ticks "Selection only", which the user may
+// untick again.
+TEST_F(BulkToolsTest, ASelectionDrawnOnTheDuplicateDialogsMapTicksSelectionOnly)
+{
+    Open(meadow);
+    for (const bool untick : {false, true}) {
+        driveDialog = [untick](QDialog& dialog) {
+            auto& only = Child<QCheckBox>(dialog, "chbSelectionOnly");
+            auto& map = Child<TPWMapView>(dialog, "mvRooms");
+            EXPECT_FALSE(only.isChecked());
+            const auto cell = [&](std::int32_t x, std::int32_t y) {
+                return QPoint(static_cast<int>(map.RoomToPixelX(x)) + 3, static_cast<int>(map.RoomToPixelY(y)) + 3);
+            };
+            QTest::mousePress(&map, Qt::LeftButton, {}, cell(1000, 1000));
+            QTest::mouseMove(&map, cell(1001, 1000));
+            QTest::mouseRelease(&map, Qt::LeftButton, {}, cell(1001, 1000));
+            ASSERT_EQ(map.SelectedRooms().Rooms().size(), 2u);
+            EXPECT_TRUE(only.isChecked());
+            if (untick)
+                Click(only);
+            Retype(Child<QLineEdit>(dialog, "eOffsetY"), "10");
+            Click(Child<TThinIcoButton>(dialog, "tlOK"));
+        };
+        Action("actToolsDuplicateAllRooms").trigger();
+        EXPECT_EQ(window->CurrentLevel()->Rooms().size(), untick ? 44u : 24u) << untick;
+        Undo();
+    }
+}
+
 TEST_F(BulkToolsTest, CancelDuplicatesNothing)
 {
     Open(meadow);
