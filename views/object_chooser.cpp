@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "views/error_box.h"
 #include "views/object_choice.h"
@@ -16,6 +17,22 @@ constexpr int PanelHeight = 240;
 // The upper half, down to this row, is the bank's; the rest the object's.
 constexpr int ObjectHalfTop = 120;
 constexpr int ShiftStep = 8;
+constexpr int BankCaptionTop = 1;
+constexpr int BankPictureMiddle = 70;
+constexpr int ObjectCaptionTop = ObjectHalfTop + 1;
+constexpr int ObjectPictureMiddle = 190;
+
+// Where a picture goes in the rows from `top` to `bottom` (exclusive) that its caption leaves
+// free: centred across the panel and on row `middle` as far as it fits there, scaled down when it
+// is taller than the rows. A picture wider than the panel keeps its size and loses its sides.
+QRect PictureRect(QSize picture, int panelWidth, int middle, int top, int bottom)
+{
+    const int rows = std::max(bottom - top, 1);
+    if (picture.height() > rows)
+        picture = picture.scaled(picture.width(), rows, Qt::KeepAspectRatio);
+    const int pictureTop = std::max(top, std::min(middle - picture.height() / 2, bottom - picture.height()));
+    return {QPoint((panelWidth - picture.width()) / 2, pictureTop), picture};
+}
 
 }  // namespace
 
@@ -78,17 +95,15 @@ void TPWObjectChooser::Paint()
     font.setPixelSize(24);
     painter.setFont(font);
     painter.setPen(palette().color(foregroundRole()));
-    const auto caption = [&](int top, const QString& text) {
-        painter.drawText(QRect(0, top, w, height() - top), Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int captionHeight = painter.fontMetrics().height();
+    // Each half shows its caption at the top and the picture below it, never over it.
+    const auto half = [&](int captionTop, const QString& caption, int pictureMiddle, int bottom, const QImage& picture) {
+        painter.drawText(QRect(0, captionTop, w, height() - captionTop), Qt::AlignHCenter | Qt::AlignTop, caption);
+        painter.drawImage(PictureRect(picture.size(), w, pictureMiddle, captionTop + captionHeight, bottom), picture);
     };
-    // Each picture is centred across the panel and around a fixed row.
-    const auto picture = [&](int middle, const QImage& image) {
-        painter.drawImage((w - image.width()) / 2, middle - image.height() / 2, image);
-    };
-    caption(1, QStringLiteral("Bank: %1").arg(bank_));
-    picture(70, bankPicture_.Image);
-    caption(ObjectHalfTop + 1, QStringLiteral("Obj: %1").arg(obj_));
-    picture(190, objectPicture_.Image);
+    half(BankCaptionTop, QStringLiteral("Bank: %1").arg(bank_), BankPictureMiddle, ObjectHalfTop, bankPicture_.Image);
+    half(ObjectCaptionTop, QStringLiteral("Obj: %1").arg(obj_), ObjectPictureMiddle, height(), objectPicture_.Image);
 }
 
 void TPWObjectChooser::Step(int y, int step, Qt::KeyboardModifiers modifiers)

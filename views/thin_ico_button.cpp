@@ -1,5 +1,6 @@
 #include "views/thin_ico_button.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 
@@ -62,26 +63,62 @@ void TThinIcoButton::SetGlyph(const QImage& bitmap)
 
 void TThinIcoButton::GrabAccelerator()
 {
-    for (int id : shortcutIds_)
-        releaseShortcut(id);
-    shortcutIds_.clear();
+    if (shortcutId_ != 0)
+        releaseShortcut(shortcutId_);
+    shortcutId_ = 0;
     const QKeySequence withAlt = QKeySequence::mnemonic(caption_);
+    acceleratorKey_ = withAlt.isEmpty() ? 0 : withAlt[0].key();
     if (withAlt.isEmpty())
         return;
-    shortcutIds_.push_back(grabShortcut(withAlt));
-    // The letter alone works too, unless the focused control takes it as text.
-    shortcutIds_.push_back(grabShortcut(QKeySequence(withAlt[0].key())));
+    shortcutId_ = grabShortcut(withAlt);
+    setShortcutAutoRepeat(shortcutId_, false);
 }
 
-bool TThinIcoButton::event(QEvent* event)
+// The letter alone is no shortcut: a shortcut would take it from the list or box with the
+// focus. A key press reaches the window only when the focused control left it unused.
+void TThinIcoButton::WatchWindowKeys()
 {
-    if (event->type() != QEvent::Shortcut)
-        return QWidget::event(event);
+    QWidget* window = this->window();
+    if (window == keyWindow_)
+        return;
+    if (keyWindow_)
+        keyWindow_->removeEventFilter(this);
+    keyWindow_ = window;
+    keyWindow_->installEventFilter(this);
+}
+
+bool TThinIcoButton::IsPlainAccelerator(const QKeyEvent& key) const
+{
+    return acceleratorKey_ != 0 && key.key() == acceleratorKey_ && !key.isAutoRepeat()
+           && !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+}
+
+void TThinIcoButton::ClickByKey()
+{
     GuardEvent([this] {
         if (isEnabled() && OnClick)
             OnClick(*this);
     });
+}
+
+bool TThinIcoButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        WatchWindowKeys();
+    if (event->type() != QEvent::Shortcut)
+        return QWidget::event(event);
+    ClickByKey();
     return true;
+}
+
+bool TThinIcoButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == keyWindow_ && event->type() == QEvent::KeyPress && isVisible() && isEnabled()
+        && IsPlainAccelerator(static_cast<const QKeyEvent&>(*event))) {
+        ClickByKey();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TThinIcoButton::changeEvent(QEvent* event)

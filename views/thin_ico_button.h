@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 #include "app/color_ref.h"
 #include "views/button_glyph.h"
 #include "views/mouse_info.h"
+
+class QKeyEvent;
 
 namespace rw {
 
@@ -27,8 +29,10 @@ enum TTextPosition {
 };
 
 // The flat push button of the dialogs: a thin raised edge that sinks while pressed, a glyph
-// and a caption. It clicks when the left button is released over it after a press on it, and
-// when the caption's "&" letter is typed (alone or with Alt) in its window.
+// and a caption. It clicks when the left button is released over it after a press on it, when
+// the caption's "&" letter is typed with Alt in its window, and when the letter is typed alone
+// where the focused control leaves it unused (a check box, not a text box or a list with
+// type-ahead). A held key clicks once.
 class TThinIcoButton : public QWidget {
 public:
     using TButtonEvent = std::function<void(TThinIcoButton& sender)>;
@@ -56,6 +60,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,6 +72,9 @@ private:
     void Paint();
     void Press(const QMouseEvent& event);
     void GrabAccelerator();
+    void WatchWindowKeys();
+    bool IsPlainAccelerator(const QKeyEvent& key) const;
+    void ClickByKey();
 
     bool down_ = false;
     bool pressed_ = false;
@@ -75,7 +83,11 @@ private:
     TButtonGlyph glyph_;
     TColorRef downColor_ = RgbColor(207, 255, 207);
     QString caption_;
-    std::vector<int> shortcutIds_;
+    int shortcutId_ = 0;
+    // The letter of the accelerator, 0 for none.
+    int acceleratorKey_ = 0;
+    // The window whose unused key presses are watched for the letter alone.
+    QPointer<QWidget> keyWindow_;
 };
 
 }  // namespace rw

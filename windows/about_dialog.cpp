@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/version.h"
+#include "views/dialog_keys.h"
 #include "views/qt_convert.h"
 #include "windows/dialog_parts.h"
 #include "windows/main_window_dialogs.h"
@@ -33,6 +34,7 @@ const char* const Credits =
 TdlgAbout::TdlgAbout(const TAddresses& addresses, TMainWindowDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("dlgAbout"));
+    KeepKeysInDialog(*this);
     setWindowTitle(QStringLiteral("About Roomwright"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);

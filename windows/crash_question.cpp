@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "views/dialog_keys.h"
 #include "views/qt_convert.h"
 #include "windows/main_window.h"
 
@@ -17,6 +18,7 @@ void AskAboutCrash(TfrmMain& window, const std::string& bugReportAddress, const 
                             .arg(ToQString(logFilePath)),
                         QMessageBox::Ok, &window);
         box.setTextFormat(Qt::PlainText);
+        KeepKeysInDialog(box);
         box.exec();
         return;
     }
@@ -26,6 +28,7 @@ void AskAboutCrash(TfrmMain& window, const std::string& bugReportAddress, const 
                                    "a browser now?"),
                     QMessageBox::Yes | QMessageBox::No, &window);
     box.setTextFormat(Qt::PlainText);
+    KeepKeysInDialog(box);
     if (box.exec() != QMessageBox::Yes)
         return;
     QDesktopServices::openUrl(QUrl(ToQString(bugReportAddress)));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/integer_text.h"
+#include "views/dialog_keys.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/thin_ico_button.h"
@@ -38,6 +39,7 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
     : QDialog(parent), level_(level), execute_(std::move(execute))
 {
     setObjectName(QStringLiteral("dlgDuplicateRooms"));
+    KeepKeysInDialog(*this);
     setWindowTitle(QStringLiteral("Duplicate Rooms:"));
     resize(560, 480);
 
@@ -72,7 +74,7 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
 
     const TDialogMap map = MakeDialogMap(*this, level, centerX, centerY);
     mvRooms = map.View;
-    mvRooms->OnRoomSelectionChanged = [this](TPWMapView&) { UpdateCollision(); };
+    mvRooms->OnRoomSelectionChanged = [this](TPWMapView&) { SelectionDrawn(); };
 
     const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
     tlOK = buttons.Ok;
@@ -123,6 +125,14 @@ void TdlgDuplicateRooms::OffsetChanged()
     if (const auto y = ParseIntegerText(eOffsetY->text().toLatin1().toStdString()))
         dy_ = *y;
     duplicator_->SelectionOnly = chbSelectionOnly->isChecked();
+    UpdateCollision();
+}
+
+// Rooms selected on the map are the ones meant; the box stays the user's to untick.
+void TdlgDuplicateRooms::SelectionDrawn()
+{
+    if (!mvRooms->SelectedRooms().Empty())
+        chbSelectionOnly->setChecked(true);
     UpdateCollision();
 }
 

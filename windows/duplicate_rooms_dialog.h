@@ -19,9 +19,9 @@ class TPWMapView;
 class TThinIcoButton;
 
 // "Duplicate Rooms:": the offset of the copies, whether only the rooms selected on its own map
-// are copied, a warning while a copy would land on a room, and which shifts and warps of the
-// copies follow them. OK hands the duplicator with the offset and options to `execute` and
-// closes, unless that throws; the dialog itself changes nothing.
+// are copied (drawing a selection there ticks it), a warning while a copy would land on a room,
+// and which shifts and warps of the copies follow them. OK hands the duplicator with the offset
+// and options to `execute` and closes, unless that throws; the dialog itself changes nothing.
 class TdlgDuplicateRooms : public QDialog {
 public:
     using TExecute = std::function<void(TRoomDuplicator& duplicator, std::int32_t dx, std::int32_t dy,
@@ -42,6 +42,7 @@ protected:
 
 private:
     void OffsetChanged();
+    void SelectionDrawn();
     void UpdateCollision();
     void tlOKClick();
 

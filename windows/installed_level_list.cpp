@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "views/dialog_keys.h"
 #include "views/qt_convert.h"
 #include "views/thin_ico_button.h"
 #include "windows/dialog_parts.h"
@@ -23,6 +24,7 @@ TdlgInstalledLevelList::TdlgInstalledLevelList(std::string gameFolder, const QSt
     : gameFolder_(std::move(gameFolder))
 {
     setObjectName(QStringLiteral("dlgInstalledLevelList"));
+    KeepKeysInDialog(*this);
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Installed Levels:") : caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);

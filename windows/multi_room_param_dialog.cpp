@@ -8,7 +8,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
+#include "views/dialog_keys.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/thin_ico_button.h"
@@ -28,6 +31,24 @@ QStringList ParamList()
 
 std::uint32_t NumberIn(const QLineEdit& box) { return ReadParamNumber(box.text().toLatin1().toStdString()); }
 
+// The rooms that end with other values than they hold now once the writes are stored.
+int RoomsChangedBy(const std::vector<TParamWrite>& writes)
+{
+    std::map<const TPWRoom*, std::map<int, std::uint8_t>> finalValues;
+    for (const TParamWrite& write : writes)
+        finalValues[write.Room][write.Param] = write.Value;
+    return static_cast<int>(std::ranges::count_if(finalValues, [](const auto& room) {
+        return std::ranges::any_of(room.second, [&](const auto& param) { return GetParam(*room.first, param.first) != param.second; });
+    }));
+}
+
+QString LastChangeText(int rooms)
+{
+    if (rooms == 0)
+        return QStringLiteral("Last change: no room changed.");
+    return rooms == 1 ? QStringLiteral("Last change: 1 room changed.") : QStringLiteral("Last change: %1 rooms changed.").arg(rooms);
+}
+
 }  // namespace
 
 TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, std::int32_t centerY, TChange change, TWarn warn,
@@ -35,6 +56,7 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
     : QDialog(parent), change_(std::move(change)), warn_(std::move(warn))
 {
     setObjectName(QStringLiteral("dlgMultiRoomParam"));
+    KeepKeysInDialog(*this);
     setWindowTitle(QStringLiteral("Multi-room Change Param:"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
@@ -77,7 +99,12 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
         operationLayout->addWidget(operations[i].Input, static_cast<int>(i) + 1, 1);
     }
     rbOperations[0]->setChecked(true);
-    operationLayout->setRowStretch(static_cast<int>(rbOperations.size()) + 1, 1);
+    const int lastRow = static_cast<int>(rbOperations.size()) + 1;
+    lLastChange = Named(new QLabel(operationPanel), "lLastChange");
+    lLastChange->setTextFormat(Qt::PlainText);
+    lLastChange->setWordWrap(true);
+    operationLayout->addWidget(lLastChange, lastRow, 0, 1, 2, Qt::AlignBottom);
+    operationLayout->setRowStretch(lastRow, 1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(paramPanel, 1);
@@ -86,7 +113,7 @@ TdlgMultiRoomParam::TdlgMultiRoomParam(TPWLevel& level, std::int32_t centerX, st
     const TDialogMap map = MakeDialogMap(*this, level, centerX, centerY);
     mvRooms = map.View;
 
-    const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&Change"), QStringLiteral("Cancel"), 171);
+    const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&Change"), QStringLiteral("C&lose"), 171);
     tlChange = buttons.Ok;
     tlChange->setObjectName(QStringLiteral("tlChange"));
     tlChange->OnClick = [this](TThinIcoButton&) { tlChangeClick(); };
@@ -129,10 +156,14 @@ void TdlgMultiRoomParam::tlChangeClick()
         warn_(*this, QStringLiteral("Warning: empty room selection. To select rooms for which to apply the change, click and "
                                     "drag on the map screen. Selection is drawn yellow."));
     const std::vector<TParamWrite> writes = PlanParamChange(Change(), selection.Rooms());
+    const int rooms = RoomsChangedBy(writes);
+    bool changed = false;
     GuardEvent([&] {
         if (change_)
             change_(writes);
+        changed = true;
     });
+    lLastChange->setText(changed ? LastChangeText(rooms) : QStringLiteral("Last change failed: no room changed."));
 }
 
 }  // namespace rw

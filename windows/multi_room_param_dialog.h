@@ -9,6 +9,7 @@
 #include "analysis/multi_room_param.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -21,7 +22,8 @@ class TThinIcoButton;
 
 // "Multi-room Change Param:": one operation on one room parameter of every room selected on its
 // own map. Each "&Change" hands the planned writes to `change` at once and the dialog stays
-// open; the dialog itself changes nothing. `warn` shows the message about an empty selection.
+// open, saying how many rooms that change changed; "Close" leaves the changes made. The dialog
+// itself changes nothing. `warn` shows the message about an empty selection.
 class TdlgMultiRoomParam : public QDialog {
 public:
     using TChange = std::function<void(const std::vector<TParamWrite>& writes)>;
@@ -48,6 +50,7 @@ private:
     QLineEdit* eMultiplyBy;
     QComboBox* cbCopyFrom;
     QComboBox* cbExchangeWith;
+    QLabel* lLastChange;
     TPWMapView* mvRooms;
     TThinIcoButton* tlChange;
 };

@@ -14,6 +14,7 @@
 #include "app/log.h"
 #include "app/settings.h"
 #include "views/dialog_glyphs.h"
+#include "views/dialog_keys.h"
 #include "views/qt_convert.h"
 #include "views/thin_ico_button.h"
 #include "windows/dialog_parts.h"
@@ -41,6 +42,7 @@ TdlgSettings::TdlgSettings(TSettings& settings, TPWLog& log, TMainWindowDialogs&
     : QDialog(parent), settings_(settings), log_(log), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("dlgSettings"));
+    KeepKeysInDialog(*this);
     setWindowTitle(QStringLiteral("Settings:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(80, 110);

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
 #include "tests/support/fixtures.h"
+#include "tests/views/pixels.h"
 #include "views/object_chooser.h"
 
 namespace rw {
@@ -145,6 +147,50 @@ TEST_F(ObjectChooserTest, PicturesKeepTheirOwnTransparencyAndMagenta)
     const QImage image = Grab();
     EXPECT_EQ(image.pixel(50, 70), qRgb(255, 0, 255));
     EXPECT_EQ(image.pixel(50, 190), Plain());
+}
+
+// A picture taller than the rows under its caption sits below the caption, scaled down where
+// it must be; the captions stay whole and the picture stays in its own half, whole and in its
+// own proportions (here twice as tall as wide).
+TEST_F(ObjectChooserTest, PicturesLeaveTheirCaptionsWhole)
+{
+    chooser.resize(100, 290);
+    for (const int size : {60, 90, 100, 140, 200}) {
+        std::filesystem::remove_all(game / "Data/Objects/Bank7");
+        chooser.SetBank(7);
+        chooser.SetObj(size);
+        chooser.SetGameFolder(game.Path());
+        const QImage captions = Grab();
+        WritePicture(game / "Data/Objects/Bank7/Bank.png", size / 2, size, {0, 0, 255, 255});
+        WritePicture(game / ("Data/Objects/Bank7/Object" + std::to_string(size) + ".png"), size / 2, size, {255, 0, 0, 255});
+        chooser.SetGameFolder(game.Path());
+        const QImage image = Grab();
+        int ink = 0;
+        for (int y = 0; y < captions.height(); ++y)
+            for (int x = 0; x < captions.width(); ++x)
+                if (captions.pixel(x, y) != Plain()) {
+                    ++ink;
+                    ASSERT_EQ(image.pixel(x, y), captions.pixel(x, y)) << size << " at " << x << "," << y;
+                }
+        EXPECT_GT(ink, 100);
+        const struct {
+            QRgb Colour;
+            int Top, Bottom;
+        } halves[] = {{qRgb(0, 0, 255), 0, 120}, {qRgb(255, 0, 0), 120, 290}};
+        for (const auto& half : halves) {
+            const test::TPixelSet pixels = test::PixelsOf(image, half.Colour);
+            QRect box;
+            for (const auto& [x, y] : pixels)
+                box |= QRect(x, y, 1, 1);
+            EXPECT_GE(box.top(), half.Top) << size;
+            EXPECT_LT(box.bottom(), half.Bottom) << size;
+            EXPECT_LE(std::abs(2 * box.width() - box.height()), 2) << size;
+            EXPECT_EQ(static_cast<int>(pixels.size()), box.width() * box.height()) << size;
+            if (size <= 60) {
+                EXPECT_EQ(box.height(), size);
+            }
+        }
+    }
 }
 
 TEST_F(ObjectChooserTest, PicturesAreReadOnlyAfterAChange)

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/views/held_keys.h"
 #include "tests/views/pixels.h"
 #include "views/thin_ico_button.h"
 
@@ -146,15 +153,31 @@ TEST_F(ThinIcoButtonTest, OtherButtonsDoNotClick)
     EXPECT_EQ(std::count(events.begin(), events.end(), "click"), 0);
 }
 
-// A dialog with an edit box, as the settings dialog has.
-TEST_F(ThinIcoButtonTest, AcceleratorClicksUnlessAnEditBoxTakesTheLetter)
+// The control with the focus in a dialog with "&OK" and "&Cancel" takes the letter O alone
+// when it takes typed letters; elsewhere the letter clicks OK. Alt and the letter always click.
+struct TFocusCase {
+    const char* name;
+    std::function<QWidget*()> make;
+    // What the control shows, before and after the letter.
+    std::function<QString(QWidget&)> state;
+    QString stateAfterO;
+    bool letterAloneClicks;
+    friend void PrintTo(const TFocusCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const QStringList Trees = {QStringLiteral("Cedar"), QStringLiteral("Oak")};
+
+class ThinIcoButtonFocusTest : public testing::TestWithParam<TFocusCase> {};
+
+TEST_P(ThinIcoButtonFocusTest, TheLetterAloneClicksOnlyWhereTheFocusTakesNoTypedLetters)
 {
+    const TFocusCase& c = GetParam();
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
-    auto* edit = new QLineEdit;
+    QWidget* control = c.make();
     auto* ok = new TThinIcoButton;
     auto* cancel = new TThinIcoButton;
-    layout->addWidget(edit);
+    layout->addWidget(control);
     layout->addWidget(ok);
     layout->addWidget(cancel);
     ok->SetCaption(QStringLiteral("&OK"));
@@ -165,22 +188,59 @@ TEST_F(ThinIcoButtonTest, AcceleratorClicksUnlessAnEditBoxTakesTheLetter)
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    control->setFocus();
 
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_O);
-    EXPECT_EQ(edit->text(), QStringLiteral("o"));
-    EXPECT_TRUE(clicks.empty());
-    QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(control, Qt::Key_O);
+    EXPECT_EQ(c.state(*control), c.stateAfterO);
+    EXPECT_EQ(clicks, c.letterAloneClicks ? std::vector<std::string>{"ok"} : std::vector<std::string>{});
+    clicks.clear();
+    QTest::keyClick(control, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(control, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel"}));
 
-    ok->setFocus();
-    QTest::keyClick(ok, Qt::Key_O);
-    EXPECT_EQ(clicks.size(), 3u);
+    // A held key clicks once, with Alt or alone.
+    clicks.clear();
+    QTest::keyPress(control, Qt::Key_O, Qt::AltModifier);
+    test::RepeatKey(*control, Qt::Key_O, Qt::AltModifier);
+    QTest::keyRelease(control, Qt::Key_O, Qt::AltModifier);
+    QTest::keyPress(control, Qt::Key_O);
+    test::RepeatKey(*control, Qt::Key_O);
+    QTest::keyRelease(control, Qt::Key_O);
+    EXPECT_EQ(clicks.size(), c.letterAloneClicks ? 2u : 1u);
+
+    clicks.clear();
     ok->setEnabled(false);
-    QTest::keyClick(edit, Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(clicks.size(), 3u);
+    QTest::keyClick(control, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(control, Qt::Key_O);
+    EXPECT_TRUE(clicks.empty());
 }
+
+QString Unchanged(QWidget&) { return {}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ThinIcoButtonFocusTest,
+    testing::Values(
+        TFocusCase{"text box", [] { return new QLineEdit; }, [](QWidget& w) { return static_cast<QLineEdit&>(w).text(); }, "o", false},
+        TFocusCase{"list with type-ahead",
+                   [] {
+                       auto* list = new QTreeWidget;
+                       for (const QString& tree : Trees)
+                           list->addTopLevelItem(new QTreeWidgetItem({tree}));
+                       list->setCurrentItem(list->topLevelItem(0));
+                       return list;
+                   },
+                   [](QWidget& w) { return static_cast<QTreeWidget&>(w).currentItem()->text(0); }, "Oak", false},
+        TFocusCase{"combo box",
+                   [] {
+                       auto* box = new QComboBox;
+                       box->addItems(Trees);
+                       return box;
+                   },
+                   [](QWidget& w) { return static_cast<QComboBox&>(w).currentText(); }, "Oak", false},
+        TFocusCase{"spin box", [] { return new QSpinBox; }, [](QWidget& w) { return static_cast<QSpinBox&>(w).text(); }, "0", false},
+        TFocusCase{"check box", [] { return new QCheckBox(QStringLiteral("Selection only")); },
+                   [](QWidget& w) { return QString::number(static_cast<QCheckBox&>(w).isChecked()); }, "0", true},
+        TFocusCase{"push button", [] { return new QPushButton(QStringLiteral("Go")); }, Unchanged, {}, true}));
 
 TEST(ButtonGlyphTest, NumGlyphsFollowsTheBitmap)
 {

@@ -145,6 +145,35 @@ TEST_F(BulkToolsTest, DuplicateFromTheMapCopiesTheSelectionAndForgetsCopiesThatU
     EXPECT_TRUE(SameFiles(Saved(), after));
 }
 
+// A drag on the dialog's own map selects rooms and ticks "Selection only", which the user may
+// untick again.
+TEST_F(BulkToolsTest, ASelectionDrawnOnTheDuplicateDialogsMapTicksSelectionOnly)
+{
+    Open(meadow);
+    for (const bool untick : {false, true}) {
+        driveDialog = [untick](QDialog& dialog) {
+            auto& only = Child<QCheckBox>(dialog, "chbSelectionOnly");
+            auto& map = Child<TPWMapView>(dialog, "mvRooms");
+            EXPECT_FALSE(only.isChecked());
+            const auto cell = [&](std::int32_t x, std::int32_t y) {
+                return QPoint(static_cast<int>(map.RoomToPixelX(x)) + 3, static_cast<int>(map.RoomToPixelY(y)) + 3);
+            };
+            QTest::mousePress(&map, Qt::LeftButton, {}, cell(1000, 1000));
+            QTest::mouseMove(&map, cell(1001, 1000));
+            QTest::mouseRelease(&map, Qt::LeftButton, {}, cell(1001, 1000));
+            ASSERT_EQ(map.SelectedRooms().Rooms().size(), 2u);
+            EXPECT_TRUE(only.isChecked());
+            if (untick)
+                Click(only);
+            Retype(Child<QLineEdit>(dialog, "eOffsetY"), "10");
+            Click(Child<TThinIcoButton>(dialog, "tlOK"));
+        };
+        Action("actToolsDuplicateAllRooms").trigger();
+        EXPECT_EQ(window->CurrentLevel()->Rooms().size(), untick ? 44u : 24u) << untick;
+        Undo();
+    }
+}
+
 TEST_F(BulkToolsTest, CancelDuplicatesNothing)
 {
     Open(meadow);
@@ -201,6 +230,42 @@ TEST_F(BulkToolsTest, EachChangeOfParametersActsAtOnceAndIsOneUndoStep)
     Redo();
     Redo();
     EXPECT_TRUE(SameFiles(Saved(), after));
+}
+
+TEST_F(BulkToolsTest, TheParameterDialogSaysHowManyRoomsTheLastChangeChangedAndClosesWithItsChangesKept)
+{
+    Open(meadow);
+    SelectOnMainMap({{1000, 1000}, {1001, 1001}, {998, 1000}});
+    driveDialog = [this](QDialog& dialog) {
+        auto& said = Child<QLabel>(dialog, "lLastChange");
+        auto& close = Child<TThinIcoButton>(dialog, "tlCancel");
+        EXPECT_EQ(close.Caption(), "C&lose");
+        EXPECT_EQ(said.text(), "");
+        EXPECT_EQ(said.textFormat(), Qt::PlainText);
+        const struct {
+            const char* Value;
+            int Rooms;  // selected on the dialog's map, from the first; all three when 0
+            const char* Said;
+        } changes[] = {
+            {"97", 0, "Last change: 3 rooms changed."},
+            {"97", 0, "Last change: no room changed."},
+            {"98", 1, "Last change: 1 room changed."},
+        };
+        for (const auto& change : changes) {
+            if (change.Rooms > 0)
+                Child<TPWMapView>(dialog, "mvRooms").SetSelectedRooms(RoomsOf(*window->CurrentLevel(), {{1000, 1000}}));
+            Retype(Child<QLineEdit>(dialog, "eSetTo"), change.Value);
+            Click(Child<TThinIcoButton>(dialog, "tlChange"));
+            EXPECT_EQ(said.text(), change.Said) << change.Value;
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        QTest::keyClick(&Child<QLineEdit>(dialog, "eSetTo"), Qt::Key_L, Qt::AltModifier);
+        EXPECT_FALSE(dialog.isVisible());
+    };
+    Find<QAction>("pmiChangeParams").trigger();
+    EXPECT_EQ(window->UndoStack()->count(), 2) << "a change that changes nothing is no step";
+    EXPECT_EQ(GetParam(*window->CurrentLevel()->RoomAt(1001, 1001), 0), 97);
+    EXPECT_EQ(GetParam(*window->CurrentLevel()->RoomAt(1000, 1000), 0), 98);
 }
 
 TEST_F(BulkToolsTest, ParametersFromTheToolsMenuStartWithoutSelectionAndWarnOnChange)

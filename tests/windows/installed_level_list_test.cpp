@@ -66,6 +66,43 @@ TEST_F(InstalledLevelListTest, KeysAndDoubleClickChoose)
     EXPECT_EQ(dialog.SelectedFolder(), dialog.Entries()[1].Path);
 }
 
+// Typing a name moves through the list; the buttons' letters need Alt there.
+TEST_F(InstalledLevelListTest, TypingFindsALevelAndTheButtonsTakeOnlyAltLetters)
+{
+    for (const std::string name : {"Marsh", "Meadow", "Moor"}) {
+        std::filesystem::create_directories(game / ("Worlds/" + name));
+        WriteFile(game / ("Worlds/" + name + "/Map.bin"), "");
+        WriteFile(game / ("Worlds/" + name + "/World.ini"), "");
+    }
+    const struct {
+        const char* Typed;
+        Qt::Key Last;
+        Qt::KeyboardModifiers Modifiers;
+        int Result;
+        const char* Chosen;
+    } cases[] = {
+        {"moor", Qt::Key_Return, {}, QDialog::Accepted, "Moor"},
+        {"meadow", Qt::Key_O, Qt::AltModifier, QDialog::Accepted, "Meadow"},
+        {"marc", Qt::Key_C, Qt::AltModifier, QDialog::Rejected, nullptr},
+    };
+    for (const auto& c : cases) {
+        TdlgInstalledLevelList dialog(game.Path());
+        bool openWhileTyping = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClicks(&dialog.List(), QString::fromLatin1(c.Typed));
+            openWhileTyping = dialog.isVisible();
+            QTest::keyClick(&dialog.List(), c.Last, c.Modifiers);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        EXPECT_EQ(dialog.ShowModal(), c.Result) << c.Typed;
+        EXPECT_TRUE(openWhileTyping) << c.Typed;
+        EXPECT_EQ(dialog.SelectedFolder(), c.Chosen ? game / ("Worlds/" + std::string(c.Chosen) + "/") : "") << c.Typed;
+    }
+}
+
 // Closing the dialog at once, while the names are still being read, must leave nothing behind
 // that reaches for it.
 TEST_F(InstalledLevelListTest, ClosingEarlyWhileNamesAreReadIsSafe)
