@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "views/dialog_keys.h"
 #include "views/qt_convert.h"
 
 namespace rw {
@@ -29,6 +30,7 @@ void ShowErrorBox(const std::string& message)
     QTimer::singleShot(0, [message] {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Roomwright"), ToQString(message));
         box.setTextFormat(Qt::PlainText);
+        KeepKeysInDialog(box);
         box.exec();
         OpenMessages().erase(message);
     });

@@ -6,11 +6,19 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "views/dialog_keys.h"
 #include "windows/installed_level_list.h"
 
 namespace rw {
 
 namespace {
+
+// The key that answers a question stays with it, away from the window behind.
+int Ask(QMessageBox& box)
+{
+    KeepKeysInDialog(box);
+    return box.exec();
+}
 
 std::string PathOf(const QString& chosen) { return chosen.isEmpty() ? std::string() : QFile::encodeName(chosen).toStdString(); }
 
@@ -33,7 +41,7 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Save);
-        switch (box.exec()) {
+        switch (Ask(box)) {
         case QMessageBox::Save:
             return TSaveAnswer::Save;
         case QMessageBox::Discard:
@@ -45,19 +53,19 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
     dialogs.ShowMessage = [](QWidget& parent, const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Roomwright"), text, QMessageBox::Ok, &parent);
         box.setTextFormat(Qt::PlainText);
-        box.exec();
+        Ask(box);
     };
     dialogs.AskRestoreRecovery = [](QWidget& parent, const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question, QMessageBox::Yes | QMessageBox::No, &parent);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
+        return Ask(box) == QMessageBox::Yes;
     };
     dialogs.ShowInstalledLevels = [](TdlgInstalledLevelList& dialog) { return dialog.ShowModal(); };
     dialogs.Confirm = [](QWidget& parent, const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question, QMessageBox::Ok | QMessageBox::Cancel, &parent);
         box.setTextFormat(Qt::PlainText);
-        return box.exec() == QMessageBox::Ok;
+        return Ask(box) == QMessageBox::Ok;
     };
     dialogs.ChooseGameExecutable = [](QWidget& parent) {
         return PathOf(QFileDialog::getOpenFileName(&parent, QStringLiteral("Where is your Pallowen exe:"), QStringLiteral("."),
