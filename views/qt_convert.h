@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -21,5 +22,10 @@ inline QString ToQString(const std::string& bytes)
 {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
+
+// The bytes a text shown by ToQString stands for.
+inline std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+inline QByteArray ToQByteArray(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 }  // namespace rw

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "views/named.h"
+
 class QDialog;
 class QFrame;
 class QLabel;
@@ -22,14 +24,6 @@ struct TDialogButtons {
     TThinIcoButton* Cancel = nullptr;
 };
 TDialogButtons MakeDialogButtons(QDialog& dialog, const QString& okCaption, const QString& cancelCaption, int cancelWidth);
-
-// The widget with its component name as its object name, by which tests find it.
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // A lowered panel "pMap" filled by a map view "mvRooms" of the level, centred on (x, y) without
 // the centre frame: the bulk tools' own map, on which the user picks rooms.

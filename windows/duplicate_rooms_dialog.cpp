@@ -11,6 +11,7 @@
 #include "views/dialog_keys.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
+#include "views/qt_convert.h"
 #include "views/thin_ico_button.h"
 #include "windows/dialog_parts.h"
 
@@ -120,9 +121,9 @@ void TdlgDuplicateRooms::OffsetChanged()
 {
     if (suppressUpdate_ || !duplicator_)
         return;
-    if (const auto x = ParseIntegerText(eOffsetX->text().toLatin1().toStdString()))
+    if (const auto x = ParseIntegerText(ToBytes(eOffsetX->text())))
         dx_ = *x;
-    if (const auto y = ParseIntegerText(eOffsetY->text().toLatin1().toStdString()))
+    if (const auto y = ParseIntegerText(ToBytes(eOffsetY->text())))
         dy_ = *y;
     duplicator_->SelectionOnly = chbSelectionOnly->isChecked();
     UpdateCollision();

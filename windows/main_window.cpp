@@ -20,6 +20,7 @@
 #include "app/settings.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
+#include "views/named.h"
 #include "views/object_chooser.h"
 #include "views/room_view.h"
 #include "views/tile_selection.h"
@@ -42,13 +43,6 @@ constexpr int MapRightGap = 4;
 constexpr int MapBottomGap = 216;
 constexpr int ProgressRightGap = 18;
 constexpr int StatusWidths[] = {80, 250, 80, 70, 50};
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "views/dialog_keys.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
+#include "views/qt_convert.h"
 #include "views/thin_ico_button.h"
 #include "windows/dialog_parts.h"
 
@@ -29,7 +30,7 @@ QStringList ParamList()
     return names;
 }
 
-std::uint32_t NumberIn(const QLineEdit& box) { return ReadParamNumber(box.text().toLatin1().toStdString()); }
+std::uint32_t NumberIn(const QLineEdit& box) { return ReadParamNumber(ToBytes(box.text())); }
 
 // The rooms that end with other values than they hold now once the writes are stored.
 int RoomsChangedBy(const std::vector<TParamWrite>& writes)

@@ -5,14 +5,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "views/named.h"
 #include "views/qt_convert.h"
 
 namespace rw {
 
 QPlainTextEdit* MakeScriptMemo(QWidget* parent, const char* name)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QString::fromLatin1(name));
+    auto* memo = Named(new QPlainTextEdit(parent), name);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,7 +43,7 @@ TStringList MemoLines(const QPlainTextEdit& memo)
     if (text.isEmpty())
         return lines;
     for (const QString& line : text.split(u'\n'))
-        lines.push_back(line.toLatin1().toStdString());
+        lines.push_back(ToBytes(line));
     return lines;
 }
 

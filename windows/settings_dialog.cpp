@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "app/log.h"
+#include "app/files.h"
 #include "app/settings.h"
 #include "views/dialog_glyphs.h"
 #include "views/dialog_keys.h"
@@ -21,22 +22,6 @@
 #include "windows/main_window_dialogs.h"
 
 namespace rw {
-
-namespace {
-
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
-
-// The folder of a file's path, ending in '/'.
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
-
-std::string WithFinalSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
-}  // namespace
 
 TdlgSettings::TdlgSettings(TSettings& settings, TPWLog& log, TMainWindowDialogs& dialogs, QWidget* parent)
     : QDialog(parent), settings_(settings), log_(log), dialogs_(dialogs)
@@ -148,14 +133,14 @@ void TdlgSettings::tlBrowsePWDirClick()
 
 void TdlgSettings::tlOKClick()
 {
-    settings_.GameFolder = WithFinalSlash(Bytes(ePWDir->text()));
+    settings_.GameFolder = WithTrailingSlash(ToBytes(ePWDir->text()));
     log_.Add(LogInfo, "Pallowen directory set to \"" + settings_.GameFolder + "\"");
     settings_.AllowWebVersionCheck = chbAllowWebVersionCheck->isChecked();
     settings_.AllowWebStats = chbAllowWebStats->isChecked();
-    settings_.VersionCheckServer = Bytes(eVersionCheckServer->text().trimmed());
-    settings_.HomePage = Bytes(eHomePage->text().trimmed());
-    settings_.BugReportAddress = Bytes(eBugReportAddress->text().trimmed());
-    settings_.GameLauncher = Bytes(eGameLauncher->text().trimmed());
+    settings_.VersionCheckServer = ToBytes(eVersionCheckServer->text().trimmed());
+    settings_.HomePage = ToBytes(eHomePage->text().trimmed());
+    settings_.BugReportAddress = ToBytes(eBugReportAddress->text().trimmed());
+    settings_.GameLauncher = ToBytes(eGameLauncher->text().trimmed());
     settings_.AutosaveSeconds = seAutosaveSeconds->value();
     accept();
 }

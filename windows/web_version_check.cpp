@@ -18,15 +18,13 @@ namespace {
 
 constexpr qint64 AnswerLimit = 4096;
 
-QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 QByteArray VersionCheckAddress(const std::string& server, const std::string& levelName, const std::string& author,
                                const std::string& version)
 {
-    return Bytes(server) + "/Roomwright/version_check.php?level_name=" + Bytes(UrlEncode(levelName)) +
-           "&author_name=" + Bytes(UrlEncode(author)) + "&version=" + Bytes(version);
+    return ToQByteArray(server) + "/Roomwright/version_check.php?level_name=" + ToQByteArray(UrlEncode(levelName)) +
+           "&author_name=" + ToQByteArray(UrlEncode(author)) + "&version=" + ToQByteArray(version);
 }
 
 TWebVersionCheck::TWebVersionCheck(TSettings& settings, QWidget& window, TMainWindowDialogs& dialogs)
@@ -52,7 +50,7 @@ void TWebVersionCheck::StartVersionCheck(const std::string& levelName, const std
     const std::string version = stats ? OwnVersionText() : std::string();
     QNetworkRequest request(QUrl::fromEncoded(
         VersionCheckAddress(settings_.VersionCheckServer, stats ? levelName : std::string(), stats ? author : std::string(), version)));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Roomwright") + Bytes(version));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Roomwright") + ToQByteArray(version));
     // A user's own server may redirect within itself, never elsewhere.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = network_.get(request);
