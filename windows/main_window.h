@@ -213,6 +213,8 @@ private:
 
     // The list windows (main_window_lists.cpp).
     void CreateListWindows();
+    // Each list window shows the level's rows, or none; on every open and close of a level.
+    void ShowLevelInListWindows(TPWLevel* level);
     void actViewPowerupsExecute();
     void actViewShiftsExecute();
     void actViewShiftsLeadingHereExecute();

@@ -16,8 +16,6 @@
 #include "windows/folder_name.h"
 #include "windows/installed_level_list.h"
 #include "windows/main_window.h"
-#include "windows/shift_list_window.h"
-#include "windows/wall_swim_list.h"
 
 namespace rw {
 
@@ -61,7 +59,7 @@ void TfrmMain::DropLevel()
     if (!document_)
         return;
     ShowNoRoom();
-    frmWallSwimList->ClearResults();
+    ShowLevelInListWindows(nullptr);
     undoGroup_->removeStack(undoStack_.get());
     undoStack_.reset();
     document_->Level().OnChanged.Remove<&TfrmMain::OnLevelChanged>(this);
@@ -93,7 +91,7 @@ void TfrmMain::InstallLevel(std::unique_ptr<TPWLevel> level)
         rvMain->AddShape(*startMarker_);
     }
     UpdateStartMarker();
-    frmShiftList->ShowLevel(installed);
+    ShowLevelInListWindows(&installed);
     if (!installed.Rooms().empty())
         GoToRoom(installed.StartXMap, installed.StartYMap);
 }

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "analysis/link_checker.h"
-#include "analysis/wall_swim_checker.h"
+#include "analysis/wall_swim_run.h"
 #include "app/log.h"
 #include "editing/level_document.h"
 #include "level/level.h"
@@ -16,6 +16,7 @@
 #include "windows/link_list_window.h"
 #include "windows/main_window.h"
 #include "windows/wall_swim_list.h"
+#include "windows/wall_swim_progress.h"
 
 namespace rw {
 
@@ -76,31 +77,29 @@ void TfrmMain::UpdateCommandStates()
         actFollowShift[i]->setEnabled(shifts[i]);
 }
 
+// One append a batch: the page lays out once, where a line at a time took seconds for the
+// twenty thousand lines of a large level's wall-swim check.
 void TfrmMain::OnLogUpdate(TPWLog& log)
 {
+    QStringList lines;
     for (const std::string& line : log.Pending())
-        mLog->appendPlainText(ToQString(line));
+        lines.push_back(ToQString(line));
+    if (!lines.empty())
+        mLog->appendPlainText(lines.join(u'\n'));
 }
 
+// The check runs on a thread of its own while the window answers; the progress window is modal,
+// so nothing changes the level meanwhile.
 void TfrmMain::actCheckWallSwimExecute()
 {
     if (!document_)
         return;
-    TWallSwimChecker checker(&log_);
-    BeginProgress(QStringLiteral("Checking..."));
-    checker.OnProgress = [this](TWallSwimChecker&, int position, int total, const std::string& text) {
-        OnWorkProgress(position, total, text);
-    };
-    try {
-        checker.Check(document_->Level());
-    } catch (...) {
-        EndProgress();
-        throw;
-    }
-    EndProgress();
-    frmWallSwimList->ShowResults(checker);
+    TWallSwimRun run(document_->Level(), &log_);
+    if (!WaitShowingProgress(*this, run))
+        return;
+    frmWallSwimList->ShowResults(run.Checker(), document_->Level());
     frmWallSwimList->show();
-    if (checker.Count() == 0)
+    if (run.Checker().Count() == 0)
         Dialogs.ShowMessage(*this, QStringLiteral("No wallswims detected"));
 }
 

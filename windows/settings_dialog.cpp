@@ -155,6 +155,7 @@ void TdlgSettings::tlOKClick()
     settings_.BugReportAddress = Bytes(eBugReportAddress->text().trimmed());
     settings_.GameLauncher = Bytes(eGameLauncher->text().trimmed());
     settings_.AutosaveSeconds = seAutosaveSeconds->value();
+    settings_.Changed();
     accept();
 }
 
