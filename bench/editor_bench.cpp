@@ -9,7 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -137,7 +141,8 @@ void WindowLoadLevel(benchmark::State& state)
 
 // The check of `roomwright-cli wallswims` without the load, against the editor's: the check on
 // its thread behind the progress window, the findings into the list, the list shown and every
-// "Processing room" line on the Log page.
+// "Processing room" line on the Log page. The longest time the event loop did not turn while the
+// check ran is `longest_stall_ms`: a timer that fires as often as it can measures its gaps.
 void CoreWallSwimCheck(benchmark::State& state)
 {
     TPWLevel& level = Levels().Loaded(Rooms(state));
@@ -156,13 +161,30 @@ void WallSwimCheck(benchmark::State& state)
         state.SkipWithError("the level did not open");
     auto* check = window.findChild<QAction*>(QStringLiteral("actCheckWallSwim"));
     auto* list = window.findChild<TfrmWallSwimList*>(QStringLiteral("frmWallSwimList"));
+    auto* logPage = window.findChild<QPlainTextEdit*>(QStringLiteral("mLog"));
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTick.restart());
+    });
     for (auto _ : state) {
+        sinceTick.start();
+        ticks.start();
+        const int logLines = logPage->blockCount();
         check->trigger();
         list->repaint();
         editor.log.Flush();
+        while (logPage->blockCount() < logLines + Rooms(state))
+            QCoreApplication::processEvents();
         window.repaint();
+        // From the last turn of the loop: the last log lines and everything painted.
+        longestStall = std::max(longestStall, sinceTick.elapsed());
+        ticks.stop();
         state.counters["findings"] = list->List().model()->rowCount();
     }
+    state.counters["longest_stall_ms"] = static_cast<double>(longestStall);
 }
 
 // The findings of a check into the list and the list painted, with the check itself outside.

@@ -5,6 +5,7 @@
 
 #include "analysis/wall_swim_run.h"
 #include "level/level.h"
+#include "tests/support/fixtures.h"
 #include "tools/large_level/large_world.h"
 
 namespace rw {
@@ -12,11 +13,19 @@ namespace {
 
 constexpr int RoomCount = 3000;
 
+// A generated level as the editor has it: loaded, with the demo game's tilesets.
 class WallSwimRunTest : public testing::Test {
 protected:
-    WallSwimRunTest() { large::BuildLargeWorld(level, RoomCount); }
+    WallSwimRunTest()
+    {
+        TPWLevel generated;
+        large::BuildLargeWorld(generated, RoomCount);
+        generated.SaveToFile(folder / "Map.bin");
+        level.LoadFromFile(folder / "Map.bin");
+    }
 
-    TPWLevel level;
+    test::TTempFolder folder;
+    TPWLevel level{nullptr, DEMO_GAME_FOLDER};
 };
 
 // The caller watches the progress while the run's thread checks.

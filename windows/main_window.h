@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -197,6 +198,7 @@ private:
     // Progress, status and checks (main_window_status.cpp).
     void OnWorkProgress(int position, int total, const std::string& text);
     void OnLogUpdate(TPWLog& log);
+    void AppendLogSlice();
     void actCheckWallSwimExecute();
     void actCheckL3GrassExecute();
     void actCheckUnassignedEventsExecute();
@@ -244,6 +246,8 @@ private:
     const QEvent* keySeen_ = nullptr;
     std::uint64_t keySeenTime_ = 0;
     int keySeenCode_ = 0;
+    // Log lines not yet on the Log page: a large batch goes there a slice an event-loop turn.
+    QStringList logBacklog_;
 
     // Components.
     QTabWidget* pcMain = nullptr;

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
 
 #include "analysis/link_checker.h"
 #include "analysis/wall_swim_run.h"
@@ -77,15 +79,27 @@ void TfrmMain::UpdateCommandStates()
         actFollowShift[i]->setEnabled(shifts[i]);
 }
 
-// One append a batch: the page lays out once, where a line at a time took seconds for the
-// twenty thousand lines of a large level's wall-swim check.
 void TfrmMain::OnLogUpdate(TPWLog& log)
 {
-    QStringList lines;
+    const bool appending = !logBacklog_.isEmpty();
     for (const std::string& line : log.Pending())
-        lines.push_back(ToQString(line));
-    if (!lines.empty())
-        mLog->appendPlainText(lines.join(u'\n'));
+        logBacklog_.push_back(ToQString(line));
+    if (!appending)
+        AppendLogSlice();
+}
+
+// A line at a time, the twenty thousand lines of a large level's wall-swim check took seconds;
+// at once, a fifth of a second. A slice a turn keeps the window answering.
+void TfrmMain::AppendLogSlice()
+{
+    constexpr qsizetype LinesPerSlice = 200;
+    if (logBacklog_.isEmpty())
+        return;
+    const qsizetype count = std::min(logBacklog_.size(), LinesPerSlice);
+    mLog->appendPlainText(QStringList(logBacklog_.begin(), logBacklog_.begin() + count).join(u'\n'));
+    logBacklog_.erase(logBacklog_.begin(), logBacklog_.begin() + count);
+    if (!logBacklog_.isEmpty())
+        QTimer::singleShot(0, this, [this] { AppendLogSlice(); });
 }
 
 // The check runs on a thread of its own while the window answers; the progress window is modal,

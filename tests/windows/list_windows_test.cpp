@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -367,6 +368,26 @@ TEST_F(ListWindowTest, UnassignedEventsSaysSoWhenEveryLinkLeadsSomewhere)
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("No link problems found")});
     EXPECT_EQ(Form<TfrmLinkList>("frmLinkList").List().topLevelItemCount(), 0);
     EXPECT_TRUE(Form<TfrmLinkList>("frmLinkList").isHidden());
+}
+
+// A large level's check logs a line a room; the Log page takes them a slice an event-loop turn.
+TEST_F(ListWindowTest, ALargeBatchOfLogLinesReachesTheLogPageInOrderASliceATurn)
+{
+    auto& page = Find<QPlainTextEdit>("mLog");
+    log.Flush();
+    QApplication::processEvents();
+    const int before = page.blockCount();
+    constexpr int Count = 1000;
+    for (int i = 0; i < Count; ++i)
+        log.Add(LogInfo, "Processing room [" + std::to_string(i) + ", 0]");
+    log.Flush();
+    EXPECT_LT(page.blockCount(), before + Count) << "the window answers between slices";
+    for (int turn = 0; turn < 1000 && page.blockCount() < before + Count; ++turn)
+        QApplication::processEvents();
+    const QStringList lines = page.toPlainText().split(u'\n');
+    ASSERT_GE(lines.size(), Count);
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(lines[lines.size() - Count + i], QStringLiteral("1000\tProcessing room [%1, 0]").arg(i));
 }
 
 const char* const ListWindowNames[] = {"frmShiftList", "frmShiftsToHere", "frmViewPowerups", "frmWallSwimList", "frmLinkList"};
