@@ -42,19 +42,24 @@ int NextSet(TWords word, int from, int length)
 
 }  // namespace
 
-void TWallSwimChecker::Check(TPWLevel& level)
+void TWallSwimChecker::PrepareTilesets(TPWLevel& level)
 {
-    const auto& rooms = level.Rooms();
-    for (const auto& room : rooms)
+    for (const auto& room : level.Rooms())
         for (TPWTileset* tileset : {room->TilesetRefA, room->TilesetRefB})
             if (tileset)
                 tileset->PrepareTransparency();
+}
+
+void TWallSwimChecker::Check(TPWLevel& level, std::stop_token stop)
+{
+    const auto& rooms = level.Rooms();
+    PrepareTilesets(level);
     const TRoomEdges edges(level);
     // Few edges have more than one finding. Room for one an edge spares copying the list as it
     // grows, and capacity that is never written takes no memory.
     findings_.reserve(findings_.size() + rooms.size() * EdgeCount);
     const int total = static_cast<int>(rooms.size());
-    for (int i = 0; i < total; ++i) {
+    for (int i = 0; i < total && !stop.stop_requested(); ++i) {
         TPWRoom& room = *rooms[static_cast<std::size_t>(i)];
         if (log_)
             log_->Add(LogInfo, "Processing room [" + std::to_string(room.X()) + ", " + std::to_string(room.Y()) + "]");

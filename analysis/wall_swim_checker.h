@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,11 @@ public:
 
     explicit TWallSwimChecker(TPWLog* log) : log_(log) {}
 
-    void Check(TPWLevel& level);
+    // Stops between two rooms once `stop` is requested, with the findings up to there.
+    void Check(TPWLevel& level, std::stop_token stop = {});
+    // Readies the tilesets of the level's rooms for the check; Check does it too. Another thread
+    // may check the level once the thread that renders it has done this.
+    static void PrepareTilesets(TPWLevel& level);
 
     int Count() const { return static_cast<int>(findings_.size()); }
     const TWallSwim& operator[](int index) const { return findings_[static_cast<std::size_t>(index)]; }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +18,9 @@ namespace {
 constexpr const char* Header = "Roomwright.ini v1";
 constexpr std::size_t FirstNumberLine = 9;  // 1-based, as the file's lines are counted
 constexpr std::size_t LineCount = 27;
+constexpr std::size_t FirstPlaceLine = 34;
+// Line 33 belongs to the room view's zoom, which keeps its default until the view has one.
+constexpr const char* DefaultZoomLine = "1";
 
 // The numbers and flags of lines 9 to 27, in file order.
 struct TNumberSlot {
@@ -31,6 +35,34 @@ std::array<TNumberSlot, LineCount - FirstNumberLine + 1> NumberSlots(TSettings& 
              {nullptr, &s.LayoutFlagB}, {&s.LayoutB[0]}, {&s.LayoutB[1]}, {&s.LayoutB[2]}, {&s.LayoutB[3]},
              {nullptr, &s.LayoutFlagC}, {&s.LayoutC[0]}, {&s.LayoutC[1]}, {&s.LayoutC[2]}, {&s.LayoutC[3]},
              {nullptr, &s.LayoutFlagD}, {nullptr, &s.AllowWebVersionCheck}, {nullptr, &s.AllowWebStats}}};
+}
+
+// "left,top,width,height"; anything else, or a size that is not positive, is no place.
+std::optional<TWindowPlace> ParsePlace(std::string_view text)
+{
+    std::array<std::int32_t, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const bool last = i + 1 == values.size();
+        const std::size_t end = std::min(text.find(','), text.size());
+        if ((end == text.size()) != last)
+            return std::nullopt;
+        const auto value = ParseInt32(text.substr(0, end));
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+        text.remove_prefix(last ? end : end + 1);
+    }
+    if (values[2] <= 0 || values[3] <= 0)
+        return std::nullopt;
+    return TWindowPlace{values[0], values[1], values[2], values[3]};
+}
+
+std::string PlaceText(const std::optional<TWindowPlace>& place)
+{
+    if (!place)
+        return {};
+    return std::to_string(place->Left) + "," + std::to_string(place->Top) + "," + std::to_string(place->Width) + ","
+         + std::to_string(place->Height);
 }
 
 }  // namespace
@@ -63,6 +95,7 @@ void TSettings::SetDefaults()
     BugReportAddress.clear();
     GameLauncher = "wine";
     AutosaveSeconds = 60;
+    ListWindowPlaces.fill(std::nullopt);
 }
 
 void TSettings::Load()
@@ -116,6 +149,9 @@ void TSettings::LoadPortLines(const TStringList& lines)
     if (const std::string* text = line(32))
         if (const auto seconds = ParseInt32(*text); seconds && *seconds >= 0)
             AutosaveSeconds = *seconds;
+    for (std::size_t slot = 0; slot < ListWindowPlaces.size(); ++slot)
+        if (const std::string* text = line(FirstPlaceLine + slot))
+            ListWindowPlaces[slot] = ParsePlace(*text);
 }
 
 void TSettings::Save()
@@ -124,7 +160,10 @@ void TSettings::Save()
     lines.insert(lines.end(), Recent.begin(), Recent.end());
     for (const TNumberSlot& slot : NumberSlots(*this))
         lines.push_back(slot.number ? std::to_string(*slot.number) : (*slot.flag ? "1" : "0"));
-    lines.insert(lines.end(), {VersionCheckServer, HomePage, BugReportAddress, GameLauncher, std::to_string(AutosaveSeconds)});
+    lines.insert(lines.end(), {VersionCheckServer, HomePage, BugReportAddress, GameLauncher, std::to_string(AutosaveSeconds),
+                               DefaultZoomLine});
+    for (const auto& place : ListWindowPlaces)
+        lines.push_back(PlaceText(place));
     try {
         const std::string folder = FolderOf(filePath_);
         std::error_code ignored;
@@ -134,6 +173,12 @@ void TSettings::Save()
     } catch (const TError&) {
         showMessage_("Cannot write Roomwright.ini, settings will be lost");
     }
+}
+
+void TSettings::Changed()
+{
+    Save();
+    OnChanged.Fire(*this);
 }
 
 void TSettings::AddRecent(const std::string& path)
@@ -149,6 +194,7 @@ void TSettings::AddRecent(const std::string& path)
     for (std::size_t i = last; i > 0; --i)
         Recent[i] = Recent[i - 1];
     Recent[0] = path;
+    Changed();
     if (OnRecentChanged)
         OnRecentChanged(*this);
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/multi_event.h"
 #include "app/text.h"
 
 namespace rw {
@@ -21,6 +23,18 @@ struct TScreenMetrics {
     int MaximizedHeight = 1050;
 };
 
+// Where a list window stood on the screen and its size, in screen pixels.
+struct TWindowPlace {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool operator==(const TWindowPlace&) const = default;
+};
+
+// The list windows whose places are kept, in the order of their lines in Roomwright.ini.
+enum TListWindowSlot : std::size_t { lwsShiftList, lwsShiftsToHere, lwsPowerups, lwsWallSwims, lwsLinkList, ListWindowSlotCount };
+
 // What the program remembers between runs, kept one value per line in Roomwright.ini.
 // Messages about a missing, broken or unwritable file go to the function passed in.
 class TSettings {
@@ -33,7 +47,11 @@ public:
     void SetDefaults();
     void Load();
     void Save();
+    // Whoever changes a setting calls this: the file is written at once, so that a program that
+    // is killed keeps it, and then OnChanged's subscribers hear of it.
+    void Changed();
     // Moves or inserts the path at the front of Recent; letter case does not tell entries apart.
+    // Saves and notifies as Changed does, then calls OnRecentChanged.
     void AddRecent(const std::string& path);
 
     const std::string& FilePath() const { return filePath_; }
@@ -57,6 +75,10 @@ public:
     std::string BugReportAddress;    // empty: the crash question is not asked
     std::string GameLauncher = "wine";  // starts a Windows Pallowen.exe
     std::int32_t AutosaveSeconds = 60;  // interval of the recovery copy; 0: none
+    // Lines 34 to 38, after line 33 that is kept for the room view's zoom; none until the window
+    // was first placed.
+    std::array<std::optional<TWindowPlace>, ListWindowSlotCount> ListWindowPlaces;
+    TMultiEvent<TSettings> OnChanged;
     std::function<void(TSettings&)> OnRecentChanged;
 
 private:

@@ -7,11 +7,17 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
+#include "analysis/wall_swim_checker.h"
 #include "app/log.h"
 #include "app/settings.h"
 #include "bench/bench_arguments.h"
@@ -24,6 +30,7 @@
 #include "views/map_view.h"
 #include "views/room_view.h"
 #include "windows/main_window.h"
+#include "windows/wall_swim_list.h"
 
 namespace {
 
@@ -40,23 +47,27 @@ void ShowExposed(QWidget& widget)
         QApplication::processEvents();
 }
 
-// Settings that name the generated levels' game folder and are never written.
+// Settings that name the generated levels' game folder, written into the run's temporary folder.
 TSettings BenchSettings()
 {
-    TSettings settings("/dev/null", {});
+    TSettings settings(Levels().OutputFolder("settings") + "Roomwright.ini", [](const std::string&) {});
     settings.GameFolder = GameFolder();
     return settings;
 }
 
-// A window on the generated levels, with the log kept quiet.
+// A window on the generated levels, with the log kept quiet unless told otherwise; the log's
+// lines reach the Log page on the main thread, as in the program.
 struct TEditorWindow {
-    TEditorWindow() : settings(BenchSettings()), window(settings, log, objects)
+    explicit TEditorWindow(int logThreshold = LogError)
+        : log(logThreshold, [](std::function<void()> task) { QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection); }),
+          settings(BenchSettings()),
+          window(settings, log, objects)
     {
         window.resize(967, 600);
         ShowExposed(window);
     }
 
-    TPWLog log{LogError};
+    TPWLog log;
     TSettings settings;
     TPWObjectCollection objects;
     TfrmMain window;
@@ -128,6 +139,71 @@ void WindowLoadLevel(benchmark::State& state)
     }
 }
 
+// The check of `roomwright-cli wallswims` without the load, against the editor's: the check on
+// its thread behind the progress window, the findings into the list, the list shown and every
+// "Processing room" line on the Log page. The longest time the event loop did not turn while the
+// check ran is `longest_stall_ms`: a timer that fires as often as it can measures its gaps.
+void CoreWallSwimCheck(benchmark::State& state)
+{
+    TPWLevel& level = Levels().Loaded(Rooms(state));
+    for (auto _ : state) {
+        TWallSwimChecker checker(nullptr);
+        checker.Check(level);
+        state.counters["findings"] = checker.Count();
+    }
+}
+
+void WallSwimCheck(benchmark::State& state)
+{
+    TEditorWindow editor(LogInfo);
+    TfrmMain& window = editor.window;
+    if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+        state.SkipWithError("the level did not open");
+    auto* check = window.findChild<QAction*>(QStringLiteral("actCheckWallSwim"));
+    auto* list = window.findChild<TfrmWallSwimList*>(QStringLiteral("frmWallSwimList"));
+    auto* logPage = window.findChild<QPlainTextEdit*>(QStringLiteral("mLog"));
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, sinceTick.restart());
+    });
+    for (auto _ : state) {
+        sinceTick.start();
+        ticks.start();
+        const int logLines = logPage->blockCount();
+        check->trigger();
+        list->repaint();
+        editor.log.Flush();
+        while (logPage->blockCount() < logLines + Rooms(state))
+            QCoreApplication::processEvents();
+        window.repaint();
+        // From the last turn of the loop: the last log lines and everything painted.
+        longestStall = std::max(longestStall, sinceTick.elapsed());
+        ticks.stop();
+        state.counters["findings"] = list->List().model()->rowCount();
+    }
+    state.counters["longest_stall_ms"] = static_cast<double>(longestStall);
+}
+
+// The findings of a check into the list and the list painted, with the check itself outside.
+void WallSwimListFill(benchmark::State& state)
+{
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
+    if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+        state.SkipWithError("the level did not open");
+    TWallSwimChecker checker(nullptr);
+    checker.Check(*window.CurrentLevel());
+    auto* list = window.findChild<TfrmWallSwimList*>(QStringLiteral("frmWallSwimList"));
+    ShowExposed(*list);
+    for (auto _ : state) {
+        list->ShowResults(checker, *window.CurrentLevel());
+        list->repaint();
+    }
+}
+
 // The large map (the window's LargeMap page) painting around the middle of the level.
 void MapViewPaint(benchmark::State& state)
 {
@@ -186,6 +262,9 @@ int main(int argc, char** argv)
     Register("Editor/GoToRoom", GoToRoom, sizes);
     Register("Floor/CoreLoad", CoreLoad, sizes);
     Register("Editor/WindowLoadLevel", WindowLoadLevel, sizes);
+    Register("Floor/CoreWallSwimCheck", CoreWallSwimCheck, sizes);
+    Register("Editor/WallSwimCheck", WallSwimCheck, sizes);
+    Register("Editor/WallSwimListFill", WallSwimListFill, sizes);
     Register("Editor/MapViewPaint", MapViewPaint, sizes);
     Register("Editor/UndoStackMemory", UndoStackMemory, sizes);
     benchmark::RunSpecifiedBenchmarks();

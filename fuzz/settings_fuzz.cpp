@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.Load();
     if (again.GameFolder != settings.GameFolder || again.Recent != settings.Recent ||
         again.LayoutA != settings.LayoutA || again.GameLauncher != settings.GameLauncher ||
-        again.AutosaveSeconds != settings.AutosaveSeconds)
+        again.AutosaveSeconds != settings.AutosaveSeconds || again.ListWindowPlaces != settings.ListWindowPlaces)
         __builtin_trap();
     return 0;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/settings.h"
 #include "tests/support/fixtures.h"
 
@@ -91,10 +95,14 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     settings.AllowWebStats = false;
     settings.GameLauncher = "/opt/wine-9/bin/wine";
     settings.AutosaveSeconds = 0;
+    settings.ListWindowPlaces[lwsWallSwims] = TWindowPlace{-20, 30, 400, 500};
     settings.Save();
     const std::string saved = ReadFile(file);
     EXPECT_TRUE(StartsWith(saved, "Roomwright.ini v1\r\n/games/P\xE4llowen/\r\n/levels/\r\n/levels/One/Map.bin\r\n"));
-    EXPECT_EQ(SplitLines(saved).size(), 32u);
+    const TStringList lines = SplitLines(saved);
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[32], "1") << "line 33 is the room view's zoom";
+    EXPECT_EQ(TStringList(lines.begin() + 33, lines.end()), (TStringList{"", "", "", "-20,30,400,500", ""}));
 
     TSettings reread(file, [this](const std::string& text) { messages.push_back(text); });
     reread.Load();
@@ -106,6 +114,7 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     EXPECT_EQ(reread.LayoutB, settings.LayoutB);
     EXPECT_EQ(reread.GameLauncher, "/opt/wine-9/bin/wine");
     EXPECT_EQ(reread.AutosaveSeconds, 0);
+    EXPECT_EQ(reread.ListWindowPlaces, settings.ListWindowPlaces);
     reread.Save();
     EXPECT_EQ(ReadFile(file), saved);
 }
@@ -130,6 +139,66 @@ TEST_F(SettingsTest, ThePortsLinesAreEachOptional)
     EXPECT_TRUE(messages.empty());
 }
 
+// Lines 34 to 38 hold the list windows' places; a missing or malformed one leaves its window
+// where the window puts itself.
+TEST_F(SettingsTest, EachListWindowPlaceLineIsOptional)
+{
+    std::string upToZoom = "Roomwright.ini v1\r\n/g/\r\n/g/Worlds/\r\n";
+    for (int line = 4; line <= 33; ++line)
+        upToZoom += line == 31 ? "wine\r\n" : "1\r\n";
+    const struct {
+        const char* Line;
+        std::optional<TWindowPlace> Place;
+    } cases[] = {
+        {"10,20,300,400", TWindowPlace{10, 20, 300, 400}},
+        {"-1280,-5,1,1", TWindowPlace{-1280, -5, 1, 1}},
+        {"", std::nullopt},
+        {"10,20,0,400", std::nullopt},
+        {"10,20,300,-4", std::nullopt},
+        {"10,20,300", std::nullopt},
+        {"10,20,300,400,5", std::nullopt},
+        {"10,20,3x0,400", std::nullopt},
+        {"10,,300,400", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const TSettings settings = Load(upToZoom + "\r\n\r\n\r\n" + c.Line + "\r\n");
+        EXPECT_EQ(settings.ListWindowPlaces[lwsWallSwims], c.Place) << c.Line;
+        EXPECT_FALSE(settings.ListWindowPlaces[lwsShiftList]);
+        EXPECT_FALSE(settings.ListWindowPlaces[lwsLinkList]) << "a missing line";
+    }
+    EXPECT_EQ(Load(upToZoom + "1,2,3,4\r\n").ListWindowPlaces[lwsShiftList], (TWindowPlace{1, 2, 3, 4}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// Subscribers find the new value already on disk.
+class TFileWatcher {
+public:
+    explicit TFileWatcher(std::string file) : file_(std::move(file)) {}
+    void SettingsChanged(TSettings&) { Seen.push_back(SplitLines(ReadFile(file_)).at(1)); }
+    std::vector<std::string> Seen;
+
+private:
+    std::string file_;
+};
+
+TEST_F(SettingsTest, ChangedAndAddRecentWriteTheFileBeforeTellingSubscribers)
+{
+    TSettings settings(file, [this](const std::string& text) { messages.push_back(text); });
+    TFileWatcher watcher(file);
+    settings.OnChanged.Add<&TFileWatcher::SettingsChanged>(&watcher);
+    settings.GameFolder = "/games/first/";
+    settings.Changed();
+    EXPECT_EQ(watcher.Seen, std::vector<std::string>{"/games/first/"});
+
+    settings.GameFolder = "/games/second/";
+    settings.AddRecent("/levels/One/Map.bin");
+    EXPECT_EQ(watcher.Seen, (std::vector<std::string>{"/games/first/", "/games/second/"}));
+    TSettings reread(file, [this](const std::string& text) { messages.push_back(text); });
+    reread.Load();
+    EXPECT_EQ(reread.Recent[0], "/levels/One/Map.bin");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(SettingsTest, FailedSaveReportsAndKeepsTheOldFile)
 {
     WriteFile(file, "Roomwright.ini v1\r\n/old/\r\n");
@@ -143,9 +212,9 @@ TEST_F(SettingsTest, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_EQ(ReadFile(file), "Roomwright.ini v1\r\n/old/\r\n");
 }
 
-TEST(SettingsRecentTest, AddRecentMovesInsertsAndDropsTheOldest)
+TEST_F(SettingsTest, AddRecentMovesInsertsAndDropsTheOldest)
 {
-    TSettings settings("unused", [](const std::string&) {});
+    TSettings settings(file, [](const std::string&) {});
     int changes = 0;
     settings.OnRecentChanged = [&changes](TSettings&) { ++changes; };
     for (const char* path : {"/e", "/d", "/c", "/b", "/a"})

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stop_token>
 
 #include "analysis/passability.h"
 #include "analysis/wall_swim_checker.h"
@@ -122,6 +123,35 @@ TEST_F(WallSwimCheckerTest, RoomsWithoutNeighboursGiveNoFindings)
     Room(5, 5, 0, SolidColumn);
     EXPECT_TRUE(Check().empty());
     EXPECT_EQ(progress.size(), 2u);
+}
+
+TEST_F(WallSwimCheckerTest, AStopEndsTheCheckBeforeTheNextRoom)
+{
+    TPWRoom& first = Room(0, 0);
+    Room(1, 0, 0, SolidColumn);
+    TPWRoom& second = Room(0, 5);
+    Room(1, 5, 0, SolidColumn);
+    ASSERT_EQ(Check(), (std::vector<TWallSwim>{Finding(first, 599, 0, 599, 239), Finding(second, 599, 0, 599, 239)}));
+    const struct {
+        int StopAt;  // the progress position that asks to stop; -1: asked before the check
+        std::size_t Findings;
+        int Rooms;
+    } cases[] = {{-1, 0, 0}, {0, 1, 1}, {1, 1, 2}, {2, 2, 3}};
+    for (const auto& c : cases) {
+        std::stop_source stop;
+        if (c.StopAt < 0)
+            stop.request_stop();
+        TWallSwimChecker checker(nullptr);
+        int rooms = 0;
+        checker.OnProgress = [&](TWallSwimChecker&, int position, int, const std::string&) {
+            ++rooms;
+            if (position == c.StopAt)
+                stop.request_stop();
+        };
+        checker.Check(level, stop.get_token());
+        EXPECT_EQ(checker.Findings().size(), c.Findings) << c.StopAt;
+        EXPECT_EQ(rooms, c.Rooms) << c.StopAt;
+    }
 }
 
 // The findings the plain reading of the rule gives: the whole masks of each room and its

@@ -21,6 +21,7 @@ public:
     void SetObj(std::int32_t obj);
     // The folder the game's pictures are read from, ending in '/'; none is read while it is empty.
     void SetGameFolder(const std::string& folder);
+    const std::string& GameFolder() const { return gameFolder_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -35,11 +35,11 @@ public:
 
 }  // namespace
 
-TfrmLinkList::TfrmLinkList(TfrmMain& main)
-    : TListWindow(main, "frmLinkList", QStringLiteral("Unassigned Events:"),
-                  {{"Kind", 170}, {"Room X"}, {"Room Y"}, {"X", 40}, {"Y", 40}, {"Index", 40}, {"To Room X"},
-                   {"To Room Y"}, {"To X", 40}, {"To Y", 40}, {"Edge", 50}},
-                  Qt::Window)
+TfrmLinkList::TfrmLinkList(TfrmMain& main, TSettings& settings)
+    : TItemListWindow(main, settings, lwsLinkList, "frmLinkList", QStringLiteral("Unassigned Events:"),
+                      {{"Kind", 170}, {"Room X"}, {"Room Y"}, {"X", 40}, {"Y", 40}, {"Index", 40}, {"To Room X"},
+                       {"To Room Y"}, {"To X", 40}, {"To Y", 40}, {"Edge", 50}},
+                      Qt::Window)
 {
 }
 
@@ -54,6 +54,8 @@ void TfrmLinkList::ShowResults(const std::vector<TLinkFinding>& findings)
         List().addTopLevelItems(rows);
     });
 }
+
+void TfrmLinkList::ShowLevel(const TPWLevel*) { ShowResults({}); }
 
 void TfrmLinkList::RowActivated(QTreeWidgetItem& row)
 {

@@ -3,17 +3,19 @@
 #include <vector>
 
 #include "analysis/link_checker.h"
-#include "windows/list_window.h"
+#include "windows/item_list_window.h"
 
 namespace rw {
 
 // "Unassigned Events:": the findings of the last link check in the checker's order, each kind
 // with its fields in their columns. A double-click goes to the finding's room.
-class TfrmLinkList : public TListWindow {
+class TfrmLinkList : public TItemListWindow {
 public:
-    explicit TfrmLinkList(TfrmMain& main);
+    TfrmLinkList(TfrmMain& main, TSettings& settings);
 
     void ShowResults(const std::vector<TLinkFinding>& findings);
+    // A check's findings belong to the level it checked: none for another.
+    void ShowLevel(const TPWLevel* level);
 
 private:
     void RowActivated(QTreeWidgetItem& row) override;

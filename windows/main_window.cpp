@@ -18,6 +18,7 @@
 
 #include "app/log.h"
 #include "app/settings.h"
+#include "level/object_collection.h"
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/named.h"
@@ -59,6 +60,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     undoGroup_ = new QUndoGroup(this);
     versionCheck_ = std::make_unique<TWebVersionCheck>(settings_, *this, Dialogs);
 
+    powerPictures_ = std::make_unique<TPWObjectCollection>();
     session_ = std::make_unique<TLevelSession>(settings_, log_, Dialogs, *this, SessionHooks());
     navigation_.OnRoomChanged = [this] { ShowCurrentRoom(); };
     navigation_.OnRoomEdited = [this] { CurrentRoomEdited(); };
@@ -78,6 +80,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
 
     UpdateStatusBar();
     settings_.OnRecentChanged = [this](TSettings&) { OnUpdateMRUMenu(); };
+    settings_.OnChanged.Add<&TfrmMain::OnSettingsChanged>(this);
     OnUpdateMRUMenu();
     // Key preview: arrow keys move between rooms whichever child has the focus.
     qApp->installEventFilter(this);
@@ -87,6 +90,7 @@ TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
     settings_.OnRecentChanged = nullptr;
+    settings_.OnChanged.Remove<&TfrmMain::OnSettingsChanged>(this);
     log_.OnLog.Remove<&TfrmMain::OnLogUpdate>(this);
     session_->Close();
     tileSelection_.reset();

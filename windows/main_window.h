@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -192,11 +193,13 @@ private:
     // Progress, status and checks (main_window_status.cpp).
     void OnWorkProgress(int position, int total, const std::string& text);
     void OnLogUpdate(TPWLog& log);
+    void AppendLogSlice();
     void actCheckWallSwimExecute();
     void actCheckL3GrassExecute();
     void actCheckUnassignedEventsExecute();
 
     // The bulk tools, settings and about dialogs (main_window_tools.cpp).
+    void OnSettingsChanged(TSettings& settings);
     TPWMapView& ActiveMap() const;
     void ShowDuplicateRooms();
     void ShowMultiRoomParam(bool withSelection);
@@ -208,6 +211,8 @@ private:
 
     // The list windows (main_window_lists.cpp).
     void CreateListWindows();
+    // Each list window shows the level's rows, or none; on every open and close of a level.
+    void ShowLevelInListWindows(TPWLevel* level);
     void actViewPowerupsExecute();
     void actViewShiftsExecute();
     void actViewShiftsLeadingHereExecute();
@@ -222,12 +227,17 @@ private:
     QUndoGroup* undoGroup_ = nullptr;
     int editLayer_ = 3;
     std::array<bool, PowerCount> powerSelection_{};
+    // The strip's own pictures, of the game folder of the settings; the level's objects come
+    // from the game folder it was opened with.
+    std::unique_ptr<TPWObjectCollection> powerPictures_;
     bool syncingSelection_ = false;
     bool forwardingWheel_ = false;
     // The key press last seen on its way through the window's widgets, so that it acts once.
     const QEvent* keySeen_ = nullptr;
     std::uint64_t keySeenTime_ = 0;
     int keySeenCode_ = 0;
+    // Log lines not yet on the Log page: a large batch goes there a slice an event-loop turn.
+    QStringList logBacklog_;
 
     // Components.
     QTabWidget* pcMain = nullptr;

@@ -14,8 +14,6 @@
 #include "windows/folder_name.h"
 #include "windows/installed_level_list.h"
 #include "windows/main_window.h"
-#include "windows/shift_list_window.h"
-#include "windows/wall_swim_list.h"
 
 namespace rw {
 
@@ -55,7 +53,7 @@ void TfrmMain::LevelClosing()
 {
     navigation_.SetDocument(nullptr);
     ShowNoRoom();
-    frmWallSwimList->ClearResults();
+    ShowLevelInListWindows(nullptr);
     undoGroup_->removeStack(session_->UndoStack());
     session_->Level()->OnChanged.Remove<&TfrmMain::OnLevelChanged>(this);
     session_->Document()->OnChange.Remove<&TfrmMain::OnDocumentChange>(this);
@@ -77,7 +75,7 @@ void TfrmMain::LevelOpened()
         rvMain->AddShape(*startMarker_);
     }
     UpdateStartMarker();
-    frmShiftList->ShowLevel(level);
+    ShowLevelInListWindows(&level);
     if (!level.Rooms().empty())
         GoToRoom(level.StartXMap, level.StartYMap);
 }

@@ -10,18 +10,26 @@ namespace rw {
 // Made once and kept hidden until asked for, so that they follow the level all along.
 void TfrmMain::CreateListWindows()
 {
-    frmShiftList = new TfrmShiftList(*this);
-    frmShiftsToHere = new TfrmShiftsToHere(*this);
-    frmViewPowerups = new TfrmViewPowerups(*this);
-    frmWallSwimList = new TfrmWallSwimList(*this);
-    frmLinkList = new TfrmLinkList(*this);
+    frmShiftList = new TfrmShiftList(*this, settings_);
+    frmShiftsToHere = new TfrmShiftsToHere(*this, settings_);
+    frmViewPowerups = new TfrmViewPowerups(*this, settings_);
+    frmWallSwimList = new TfrmWallSwimList(*this, settings_);
+    frmLinkList = new TfrmLinkList(*this, settings_);
+}
+
+void TfrmMain::ShowLevelInListWindows(TPWLevel* level)
+{
+    frmShiftList->ShowLevel(level);
+    frmShiftsToHere->ShowLevel(level);
+    frmViewPowerups->ShowLevel(level);
+    frmWallSwimList->ShowLevel(level);
+    frmLinkList->ShowLevel(level);
 }
 
 void TfrmMain::actViewPowerupsExecute()
 {
-    if (const TPWLevel* level = CurrentLevel())
-        frmViewPowerups->ShowLevel(*level);
     frmViewPowerups->show();
+    frmViewPowerups->ShowLevel(CurrentLevel());
 }
 
 void TfrmMain::actViewShiftsExecute() { frmShiftList->show(); }

@@ -4,9 +4,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
 
 #include "analysis/link_checker.h"
-#include "analysis/wall_swim_checker.h"
+#include "analysis/wall_swim_run.h"
 #include "app/log.h"
 #include "editing/level_document.h"
 #include "level/level.h"
@@ -16,6 +18,7 @@
 #include "windows/link_list_window.h"
 #include "windows/main_window.h"
 #include "windows/wall_swim_list.h"
+#include "windows/wall_swim_progress.h"
 
 namespace rw {
 
@@ -74,29 +77,39 @@ void TfrmMain::UpdateCommandStates()
 
 void TfrmMain::OnLogUpdate(TPWLog& log)
 {
+    const bool appending = !logBacklog_.isEmpty();
     for (const std::string& line : log.Pending())
-        mLog->appendPlainText(ToQString(line));
+        logBacklog_.push_back(ToQString(line));
+    if (!appending)
+        AppendLogSlice();
 }
 
+// A line at a time, the twenty thousand lines of a large level's wall-swim check took seconds;
+// at once, a fifth of a second. A slice a turn keeps the window answering.
+void TfrmMain::AppendLogSlice()
+{
+    constexpr qsizetype LinesPerSlice = 200;
+    if (logBacklog_.isEmpty())
+        return;
+    const qsizetype count = std::min(logBacklog_.size(), LinesPerSlice);
+    mLog->appendPlainText(QStringList(logBacklog_.begin(), logBacklog_.begin() + count).join(u'\n'));
+    logBacklog_.erase(logBacklog_.begin(), logBacklog_.begin() + count);
+    if (!logBacklog_.isEmpty())
+        QTimer::singleShot(0, this, [this] { AppendLogSlice(); });
+}
+
+// The check runs on a thread of its own while the window answers; the progress window is modal,
+// so nothing changes the level meanwhile.
 void TfrmMain::actCheckWallSwimExecute()
 {
     if (!CurrentLevel())
         return;
-    TWallSwimChecker checker(&log_);
-    BeginProgress(QStringLiteral("Checking..."));
-    checker.OnProgress = [this](TWallSwimChecker&, int position, int total, const std::string& text) {
-        OnWorkProgress(position, total, text);
-    };
-    try {
-        checker.Check(*CurrentLevel());
-    } catch (...) {
-        EndProgress();
-        throw;
-    }
-    EndProgress();
-    frmWallSwimList->ShowResults(checker);
+    TWallSwimRun run(*CurrentLevel(), &log_);
+    if (!WaitShowingProgress(*this, run))
+        return;
+    frmWallSwimList->ShowResults(run.Checker(), *CurrentLevel());
     frmWallSwimList->show();
-    if (checker.Count() == 0)
+    if (run.Checker().Count() == 0)
         Dialogs.ShowMessage(*this, QStringLiteral("No wallswims detected"));
 }
 

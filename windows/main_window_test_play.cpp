@@ -51,7 +51,7 @@ void TfrmMain::DrawPowerupStrip()
     for (std::size_t power = 0; power < PowerObjects.size(); ++power) {
         const int left = StripCell * static_cast<int>(power);
         painter.fillRect(left, 0, StripCell, StripCell, powerSelection_[power] ? QColor(255, 127, 0) : face);
-        TPWObject& object = objects_.Get(0, PowerObjects[power]);
+        TPWObject& object = powerPictures_->Get(0, PowerObjects[power]);
         object.LoadImage(settings_.GameFolder);
         if (object.Image)
             painter.drawImage(left, 0, ToQImage(*object.Image));

@@ -4,7 +4,9 @@
 #include "editing/duplicate_rooms_edit.h"
 #include "editing/level_document.h"
 #include "editing/param_edit.h"
+#include "level/object_collection.h"
 #include "views/map_view.h"
+#include "views/object_chooser.h"
 #include "windows/about_dialog.h"
 #include "windows/duplicate_rooms_dialog.h"
 #include "windows/main_window.h"
@@ -54,6 +56,16 @@ void TfrmMain::ShowMultiRoomParam(bool withSelection)
     if (withSelection)
         CopySelection(ActiveMap(), dialog.Map());
     Dialogs.ShowModal(dialog);
+}
+
+// A game folder chosen at the first start or in Settings brings its pictures at once.
+void TfrmMain::OnSettingsChanged(TSettings&)
+{
+    if (ocMain->GameFolder() == settings_.GameFolder)
+        return;
+    ocMain->SetGameFolder(settings_.GameFolder);
+    powerPictures_->Clear();
+    DrawPowerupStrip();
 }
 
 void TfrmMain::actViewSettingsExecute()

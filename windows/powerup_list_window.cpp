@@ -14,16 +14,17 @@ constexpr int RoomYColumn = 2;
 
 }  // namespace
 
-TfrmViewPowerups::TfrmViewPowerups(TfrmMain& main)
-    : TListWindow(main, "frmViewPowerups", QStringLiteral("Powerups:"), {{"Type", 60}, {"RoomX"}, {"RoomY"}, {"X"}, {"Y"}},
-                  Qt::Window)
+TfrmViewPowerups::TfrmViewPowerups(TfrmMain& main, TSettings& settings)
+    : TItemListWindow(main, settings, lwsPowerups, "frmViewPowerups", QStringLiteral("Powerups:"),
+                      {{"Type", 60}, {"RoomX"}, {"RoomY"}, {"X"}, {"Y"}}, Qt::Window)
 {
 }
 
-void TfrmViewPowerups::ShowLevel(const TPWLevel& level)
+void TfrmViewPowerups::ShowLevel(const TPWLevel* level)
 {
     TPowerupList powerups;
-    powerups.Scan(level);
+    if (level && isVisible())
+        powerups.Scan(*level);
     Fill([&] {
         List().clear();
         QList<QTreeWidgetItem*> rows;

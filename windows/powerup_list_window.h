@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/list_window.h"
+#include "windows/item_list_window.h"
 
 namespace rw {
 
@@ -8,11 +8,13 @@ class TPWLevel;
 
 // "Powerups:": every powerup of the level when the list was asked for; a double-click goes to
 // the room of the row.
-class TfrmViewPowerups : public TListWindow {
+class TfrmViewPowerups : public TItemListWindow {
 public:
-    explicit TfrmViewPowerups(TfrmMain& main);
+    TfrmViewPowerups(TfrmMain& main, TSettings& settings);
 
-    void ShowLevel(const TPWLevel& level);
+    // Lists the level's powerups while the window is shown; hidden, it only lets go of the rows,
+    // as it lists afresh when it is asked for again.
+    void ShowLevel(const TPWLevel* level);
 
 private:
     void RowActivated(QTreeWidgetItem& row) override;

@@ -142,6 +142,7 @@ void TdlgSettings::tlOKClick()
     settings_.BugReportAddress = ToBytes(eBugReportAddress->text().trimmed());
     settings_.GameLauncher = ToBytes(eGameLauncher->text().trimmed());
     settings_.AutosaveSeconds = seAutosaveSeconds->value();
+    settings_.Changed();
     accept();
 }
 

@@ -14,10 +14,10 @@ constexpr int FromRoomColumn = 0;
 
 }  // namespace
 
-TfrmShiftList::TfrmShiftList(TfrmMain& main)
-    : TListWindow(main, "frmShiftList", QStringLiteral("All Shifts:"),
-                  {{"From RoomX"}, {"From RoomY"}, {"From X"}, {"From Y"}, {"To Room X"}, {"To Room Y"}, {"To X"}, {"To Y"}, {"Index"}},
-                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+TfrmShiftList::TfrmShiftList(TfrmMain& main, TSettings& settings)
+    : TItemListWindow(main, settings, lwsShiftList, "frmShiftList", QStringLiteral("All Shifts:"),
+                      {{"From RoomX"}, {"From RoomY"}, {"From X"}, {"From Y"}, {"To Room X"}, {"To Room Y"}, {"To X"}, {"To Y"}, {"Index"}},
+                      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pmShifts(new QMenu(this))
 {
     pmShifts->setObjectName(QStringLiteral("pmShifts"));
@@ -31,12 +31,14 @@ TfrmShiftList::TfrmShiftList(TfrmMain& main)
             [this](const QPoint& point) { pmShifts->popup(List().viewport()->mapToGlobal(point)); });
 }
 
-void TfrmShiftList::ShowLevel(const TPWLevel& level)
+void TfrmShiftList::ShowLevel(const TPWLevel* level)
 {
     Fill([&] {
         List().clear();
+        if (!level)
+            return;
         QList<QTreeWidgetItem*> rows;
-        for (const TPWShift& shift : level.Shifts) {
+        for (const TPWShift& shift : level->Shifts) {
             QStringList texts;
             for (std::int32_t value : {shift.FromRoomX, shift.FromRoomY, shift.FromX, shift.FromY, shift.ToRoomX,
                                        shift.ToRoomY, shift.ToX, shift.ToY})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/list_window.h"
+#include "windows/item_list_window.h"
 
 class QAction;
 class QMenu;
@@ -11,11 +11,12 @@ class TPWLevel;
 
 // "All Shifts:": every shift of the level as it was when the level was loaded; the pop-up menu
 // goes to either end of the focused shift.
-class TfrmShiftList : public TListWindow {
+class TfrmShiftList : public TItemListWindow {
 public:
-    explicit TfrmShiftList(TfrmMain& main);
+    TfrmShiftList(TfrmMain& main, TSettings& settings);
 
-    void ShowLevel(const TPWLevel& level);
+    // The level's shifts, or none.
+    void ShowLevel(const TPWLevel* level);
 
 private:
     // Goes to the room whose map position is in the focused row's columns x and x + 1.

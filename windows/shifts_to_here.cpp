@@ -12,11 +12,11 @@ constexpr int EntryRole = Qt::UserRole;
 
 }  // namespace
 
-TfrmShiftsToHere::TfrmShiftsToHere(TfrmMain& main)
-    : TListWindow(main, "frmShiftsToHere", QStringLiteral("Shifts To Here:"),
-                  {{"From RoomX", 80}, {"From RoomY", 80}, {"From X"}, {"From Y"}, {"Index"}},
-                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                      | Qt::WindowCloseButtonHint)
+TfrmShiftsToHere::TfrmShiftsToHere(TfrmMain& main, TSettings& settings)
+    : TItemListWindow(main, settings, lwsShiftsToHere, "frmShiftsToHere", QStringLiteral("Shifts To Here:"),
+                      {{"From RoomX", 80}, {"From RoomY", 80}, {"From X"}, {"From Y"}, {"Index"}},
+                      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint)
 {
 }
 
@@ -35,6 +35,14 @@ void TfrmShiftsToHere::ShowRoom(const TPWRoom& room)
             rows.push_back(row);
         }
         List().addTopLevelItems(rows);
+    });
+}
+
+void TfrmShiftsToHere::ShowLevel(const TPWLevel*)
+{
+    Fill([&] {
+        List().clear();
+        shifts_ = {};
     });
 }
 

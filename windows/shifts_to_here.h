@@ -1,19 +1,22 @@
 #pragma once
 
 #include "level/shift_list.h"
-#include "windows/list_window.h"
+#include "windows/item_list_window.h"
 
 namespace rw {
 
+class TPWLevel;
 class TPWRoom;
 
 // "Shifts To Here:": the shifts that lead into the main window's current room; a double-click
 // goes to the room a shift starts in.
-class TfrmShiftsToHere : public TListWindow {
+class TfrmShiftsToHere : public TItemListWindow {
 public:
-    explicit TfrmShiftsToHere(TfrmMain& main);
+    TfrmShiftsToHere(TfrmMain& main, TSettings& settings);
 
     void ShowRoom(const TPWRoom& room);
+    // No room of the new level is shown yet: no rows until the main window goes to one.
+    void ShowLevel(const TPWLevel* level);
 
 private:
     void RowActivated(QTreeWidgetItem& row) override;

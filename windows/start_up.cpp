@@ -18,6 +18,7 @@ void AskForGameFolder(TfrmMain& window, TSettings& settings, TPWLog& log)
         log.Add(LogWarning, "Pallowen directory not set by user");
     } else {
         settings.GameFolder = WithTrailingSlash(FolderOf(executable));
+        settings.Changed();
         log.Add(LogInfo, "Pallowen directory set to \"" + settings.GameFolder + "\"");
     }
 }

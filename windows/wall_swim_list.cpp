@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "analysis/wall_swim_checker.h"
+#include "level/level.h"
 #include "views/error_box.h"
 #include "views/room_view.h"
 #include "views/vg_line.h"
 #include "windows/main_window.h"
+#include "windows/wall_swim_model.h"
 
 namespace rw {
 
@@ -20,34 +20,21 @@ namespace {
 
 constexpr int MarkerWidth = 3;
 
-// A row with its own copy of the finding, which outlives the checker.
-class TWallSwimRow : public QTreeWidgetItem {
-public:
-    TWallSwimRow(const TWallSwim& swim, const TWallSwimOrder& order)
-        : QTreeWidgetItem(QStringList{QString::number(swim.RoomX), QString::number(swim.RoomY), QString::number(swim.X1),
-                                      QString::number(swim.Y1), QString::number(swim.X2), QString::number(swim.Y2)}),
-          Swim(swim),
-          order_(order)
-    {
-    }
-
-    // The list always sorts ascending on column 0; the order decides the rest.
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        return order_.Compare(Swim, static_cast<const TWallSwimRow&>(other).Swim) < 0;
-    }
-
-    const TWallSwim Swim;
-
-private:
-    const TWallSwimOrder& order_;
-};
+QTreeView* ListOf(QAbstractItemModel* model)
+{
+    auto* list = new QTreeView;
+    model->setParent(list);
+    list->setModel(model);
+    return list;
+}
 
 }  // namespace
 
-TfrmWallSwimList::TfrmWallSwimList(TfrmMain& main)
-    : TListWindow(main, "frmWallSwimList", QStringLiteral("Wall swims:"),
-                  {{"Room X"}, {"Room Y"}, {"X1", 40}, {"Y1", 40}, {"X2", 40}, {"Y2", 40}}, Qt::Window),
+TfrmWallSwimList::TfrmWallSwimList(TfrmMain& main, TSettings& settings)
+    : TListWindow(main, settings, lwsWallSwims, "frmWallSwimList", QStringLiteral("Wall swims:"),
+                  ListOf(new TWallSwimModel), {{"Room X"}, {"Room Y"}, {"X1", 40}, {"Y1", 40}, {"X2", 40}, {"Y2", 40}},
+                  Qt::Window),
+      rows_(static_cast<TWallSwimModel*>(View().model())),
       status_(new QLabel(this))
 {
     auto* bar = new QStatusBar(this);
@@ -58,33 +45,32 @@ TfrmWallSwimList::TfrmWallSwimList(TfrmMain& main)
     Layout().addWidget(bar);
     List().header()->setSectionsClickable(true);
     connect(List().header(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClicked(column); });
-    connect(&List(), &QTreeWidget::itemSelectionChanged, this, [this] { GuardEvent([this] { ShowMarker(); }); });
+    connect(List().selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { GuardEvent([this] { ShowMarker(); }); });
+    connect(&List(), &QAbstractItemView::activated, this, [this] { RowActivated(List().currentIndex()); });
 }
 
 TfrmWallSwimList::~TfrmWallSwimList() = default;
 
-void TfrmWallSwimList::ShowResults(const TWallSwimChecker& checker)
+void TfrmWallSwimList::ShowResults(const TWallSwimChecker& checker, TPWLevel& level)
 {
     ClearResults();
-    Fill([&] {
-        const QSignalBlocker blocker(List());
-        QList<QTreeWidgetItem*> rows;
-        rows.reserve(checker.Count());
-        for (const TWallSwim& swim : checker.Findings())
-            rows.push_back(new TWallSwimRow(swim, order_));
-        List().addTopLevelItems(rows);
-        status_->setText(QStringLiteral("WallSwims found: %1").arg(checker.Count()));
-        Sort();
-    });
+    Follow(&level);
+    rows_->SetFindings(checker.Findings());
+    rows_->Sort(order_);
+    status_->setText(QStringLiteral("WallSwims found: %1").arg(checker.Count()));
+}
+
+void TfrmWallSwimList::ShowLevel(TPWLevel* level)
+{
+    ClearResults();
+    Follow(level);
 }
 
 void TfrmWallSwimList::ClearResults()
 {
     RemoveMarker();
-    Fill([&] {
-        const QSignalBlocker blocker(List());
-        List().clear();
-    });
+    rows_->SetFindings({});
 }
 
 QString TfrmWallSwimList::StatusText() const { return status_->text(); }
@@ -95,18 +81,20 @@ void TfrmWallSwimList::closeEvent(QCloseEvent* event)
     TListWindow::closeEvent(event);
 }
 
-void TfrmWallSwimList::RowActivated(QTreeWidgetItem& row)
+void TfrmWallSwimList::RowActivated(const QModelIndex& index)
 {
-    const TWallSwim& swim = static_cast<const TWallSwimRow&>(row).Swim;
+    if (!index.isValid())
+        return;
+    const TWallSwim& swim = rows_->Finding(index.row());
     GoToRoom(swim.RoomX, swim.RoomY);
 }
 
-// The room view keeps the line only while the finding's room is shown.
 void TfrmWallSwimList::ShowMarker()
 {
-    const auto* row = static_cast<const TWallSwimRow*>(FocusedRow());
-    if (!row)
+    const QModelIndex focused = List().currentIndex();
+    if (!focused.isValid())
         return;
+    const TWallSwim& swim = rows_->Finding(focused.row());
     TPWRoomView& view = main_.RoomView();
     if (!marker_) {
         marker_ = std::make_unique<TVGLine>(0, 0, 0, 0, RgbColor(255, 0, 0), MarkerWidth);
@@ -114,13 +102,22 @@ void TfrmWallSwimList::ShowMarker()
     }
     QPoint start;
     QPoint end;
-    view.CellToPixel({0, 0}, {row->Swim.X1, row->Swim.Y1}, start);
-    view.CellToPixel({0, 0}, {row->Swim.X2, row->Swim.Y2}, end);
+    view.CellToPixel({0, 0}, {swim.X1, swim.Y1}, start);
+    view.CellToPixel({0, 0}, {swim.X2, swim.Y2}, end);
     marker_->X1 = start.x();
     marker_->Y1 = start.y();
     marker_->X2 = end.x();
     marker_->Y2 = end.y();
-    marker_->Room = row->Swim.Room;
+    markerRoom_ = {swim.RoomX, swim.RoomY};
+    PlaceMarkerInRoom();
+}
+
+// The room view keeps the line only while the finding's room is shown; with no room there the
+// line shows nowhere (a shape without a room would show in every room).
+void TfrmWallSwimList::PlaceMarkerInRoom()
+{
+    marker_->Room = level_ ? level_->RoomAt(markerRoom_.x(), markerRoom_.y()) : nullptr;
+    marker_->Visible = marker_->Room != nullptr;
     marker_->Changed();
 }
 
@@ -135,9 +132,24 @@ void TfrmWallSwimList::RemoveMarker()
 void TfrmWallSwimList::HeaderClicked(int column)
 {
     order_.Click(column);
-    Sort();
+    rows_->Sort(order_);
 }
 
-void TfrmWallSwimList::Sort() { List().sortItems(0, Qt::AscendingOrder); }
+void TfrmWallSwimList::LevelChanged(TPWLevel&)
+{
+    if (marker_)
+        PlaceMarkerInRoom();
+}
+
+void TfrmWallSwimList::Follow(TPWLevel* level)
+{
+    if (level_ == level)
+        return;
+    if (level_)
+        level_->OnChanged.Remove<&TfrmWallSwimList::LevelChanged>(this);
+    level_ = level;
+    if (level_)
+        level_->OnChanged.Add<&TfrmWallSwimList::LevelChanged>(this);
+}
 
 }  // namespace rw

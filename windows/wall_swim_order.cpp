@@ -7,16 +7,11 @@
 
 namespace rw {
 
-namespace {
-
-std::int32_t ColumnValue(const TWallSwim& swim, int column)
+std::int32_t TWallSwimOrder::ColumnValue(const TWallSwim& swim, int column)
 {
-    const std::array<std::int32_t, TWallSwimOrder::ColumnCount> values{swim.RoomX, swim.RoomY, swim.X1,
-                                                                        swim.Y1,    swim.X2,    swim.Y2};
+    const std::array<std::int32_t, ColumnCount> values{swim.RoomX, swim.RoomY, swim.X1, swim.Y1, swim.X2, swim.Y2};
     return values[static_cast<std::size_t>(column)];
 }
-
-}  // namespace
 
 int TWallSwimOrder::Compare(const TWallSwim& a, const TWallSwim& b) const
 {

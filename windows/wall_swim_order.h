@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace rw {
 
@@ -15,6 +16,8 @@ public:
 
     // Negative when `a` goes before `b`.
     int Compare(const TWallSwim& a, const TWallSwim& b) const;
+    // The number a column shows: Room X, Room Y, X1, Y1, X2, Y2.
+    static std::int32_t ColumnValue(const TWallSwim& swim, int column);
     void Click(int column);
 
 private:

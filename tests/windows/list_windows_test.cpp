@@ -1,9 +1,12 @@
 #include <QHeaderView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "tests/views/pixels.h"
 #include "tests/windows/main_window_fixture.h"
 #include "views/room_view.h"
+#include "views/thin_ico_button.h"
 #include "views/vg_line.h"
 #include "windows/link_list_window.h"
 #include "windows/powerup_list_window.h"
@@ -25,21 +29,22 @@
 namespace rw::test {
 namespace {
 
-QStringList Texts(const QTreeWidgetItem& row)
-{
-    QStringList texts;
-    for (int column = 0; column < row.columnCount(); ++column)
-        texts.push_back(row.text(column));
-    return texts;
-}
+int RowCount(const QTreeView& list) { return list.model()->rowCount(); }
 
-std::vector<QStringList> Rows(const QTreeWidget& list)
+std::vector<QStringList> Rows(const QTreeView& list)
 {
+    const QAbstractItemModel& model = *list.model();
     std::vector<QStringList> rows;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        rows.push_back(Texts(*list.topLevelItem(i)));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < model.columnCount(); ++column)
+            texts.push_back(model.index(row, column).data().toString());
+        rows.push_back(texts);
+    }
     return rows;
 }
+
+void Focus(QTreeView& list, int row) { list.setCurrentIndex(list.model()->index(row, 0)); }
 
 QStringList Numbers(std::initializer_list<std::int32_t> values)
 {
@@ -50,10 +55,11 @@ QStringList Numbers(std::initializer_list<std::int32_t> values)
 }
 
 // A user's double-click starts with a click of its own.
-void DoubleClick(QTreeWidget& list, int row)
+void DoubleClick(QTreeView& list, int row)
 {
-    list.scrollToItem(list.topLevelItem(row));
-    const QPoint point = list.visualItemRect(list.topLevelItem(row)).center();
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    const QPoint point = list.visualRect(index).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
 }
@@ -258,14 +264,13 @@ TEST_F(ListWindowTest, SelectingAFindingPutsOneRedLineOnItsRoomsPixels)
     auto& form = Form<TfrmWallSwimList>("frmWallSwimList");
     auto& view = Find<TPWRoomView>("rvMain");
     EXPECT_TRUE(Lines().empty());
-    QTreeWidgetItem* left = nullptr;
-    for (int i = 0; i < form.List().topLevelItemCount() && !left; ++i) {
-        QTreeWidgetItem* row = form.List().topLevelItem(i);
-        if (Texts(*row).mid(0, 3) == Numbers({1000, 1000, 0}) && row->text(4) == QStringLiteral("0"))
-            left = row;
-    }
-    ASSERT_NE(left, nullptr);
-    form.List().setCurrentItem(left);
+    const std::vector<QStringList> rows = Rows(form.List());
+    const auto leftRow = std::find_if(rows.begin(), rows.end(), [](const QStringList& row) {
+        return row.mid(0, 3) == Numbers({1000, 1000, 0}) && row[4] == QStringLiteral("0");
+    });
+    ASSERT_NE(leftRow, rows.end());
+    const int left = static_cast<int>(leftRow - rows.begin());
+    Focus(form.List(), left);
     ASSERT_EQ(Lines().size(), 1u);
     const TVGLine& line = *Lines()[0];
     EXPECT_EQ(&line, form.Marker());
@@ -273,7 +278,7 @@ TEST_F(ListWindowTest, SelectingAFindingPutsOneRedLineOnItsRoomsPixels)
     EXPECT_EQ(line.Width, 3);
     EXPECT_EQ(line.Room, window->CurrentLevel()->RoomAt(1000, 1000));
     EXPECT_EQ(QPoint(line.X1, line.X2), QPoint(25, 25));
-    EXPECT_EQ(QPoint(line.Y1, line.Y2), QPoint(25 + left->text(3).toInt(), 25 + left->text(5).toInt()));
+    EXPECT_EQ(QPoint(line.Y1, line.Y2), QPoint(25 + (*leftRow)[3].toInt(), 25 + (*leftRow)[5].toInt()));
 
     window->GoToRoom(1000, 1000);
     const TPixelSet red = PixelsOf(view.grab().toImage(), qRgb(255, 0, 0));
@@ -285,8 +290,8 @@ TEST_F(ListWindowTest, SelectingAFindingPutsOneRedLineOnItsRoomsPixels)
     EXPECT_TRUE(PixelsOf(view.grab().toImage(), qRgb(255, 0, 0)).empty()) << "only in its own room";
 
     view.SetShowNeighbors(false);
-    form.List().setCurrentItem(form.List().topLevelItem(left == form.List().topLevelItem(0) ? 1 : 0));
-    form.List().setCurrentItem(left);
+    Focus(form.List(), left == 0 ? 1 : 0);
+    Focus(form.List(), left);
     ASSERT_EQ(Lines().size(), 1u) << "one line for every selection";
     EXPECT_EQ(Lines()[0]->X1, 0);
 
@@ -294,10 +299,10 @@ TEST_F(ListWindowTest, SelectingAFindingPutsOneRedLineOnItsRoomsPixels)
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(form.Marker(), nullptr);
     Action("actCheckWallSwim").trigger();
-    form.List().setCurrentItem(form.List().topLevelItem(0));
-    form.List().setCurrentItem(form.List().topLevelItem(1));
+    Focus(form.List(), 0);
+    Focus(form.List(), 1);
     Action("actCheckWallSwim").trigger();
-    form.List().setCurrentItem(form.List().topLevelItem(0));
+    Focus(form.List(), 0);
     EXPECT_EQ(Lines().size(), 1u);
 }
 
@@ -306,10 +311,10 @@ TEST_F(ListWindowTest, AReplacedLevelClearsTheWallSwimsAndTheirMarker)
     Open(meadow);
     Action("actCheckWallSwim").trigger();
     auto& form = Form<TfrmWallSwimList>("frmWallSwimList");
-    form.List().setCurrentItem(form.List().topLevelItem(0));
+    Focus(form.List(), 0);
     ASSERT_EQ(Lines().size(), 1u);
     Open(CopyOfMeadow("Other"));
-    EXPECT_EQ(form.List().topLevelItemCount(), 0);
+    EXPECT_EQ(RowCount(form.List()), 0);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(form.Marker(), nullptr);
     EXPECT_EQ(Rows(Form<TfrmShiftList>("frmShiftList").List()).size(), window->CurrentLevel()->Shifts.Count())
@@ -331,8 +336,9 @@ TEST_F(ListWindowTest, UnassignedEventsListsTheLinkFindingsAndGoesToTheirRooms)
     const std::vector<TLinkFinding> findings = CheckLinks(level);
     ASSERT_EQ(form.List().topLevelItemCount(), static_cast<int>(findings.size()));
     int shiftRow = -1;
+    const std::vector<QStringList> rows = Rows(form.List());
     for (int i = 0; i < form.List().topLevelItemCount(); ++i)
-        if (Texts(*form.List().topLevelItem(i)).mid(0, 6) ==
+        if (rows[static_cast<std::size_t>(i)].mid(0, 6) ==
             (QStringList{QStringLiteral("ShiftObjectWithoutKeys")} << Numbers({5000, 5000, 3, 2}) << QStringLiteral("A")))
             shiftRow = i;
     ASSERT_GE(shiftRow, 0);
@@ -362,6 +368,132 @@ TEST_F(ListWindowTest, UnassignedEventsSaysSoWhenEveryLinkLeadsSomewhere)
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("No link problems found")});
     EXPECT_EQ(Form<TfrmLinkList>("frmLinkList").List().topLevelItemCount(), 0);
     EXPECT_TRUE(Form<TfrmLinkList>("frmLinkList").isHidden());
+}
+
+// A large level's check logs a line a room; the Log page takes them a slice an event-loop turn.
+TEST_F(ListWindowTest, ALargeBatchOfLogLinesReachesTheLogPageInOrderASliceATurn)
+{
+    auto& page = Find<QPlainTextEdit>("mLog");
+    log.Flush();
+    QApplication::processEvents();
+    const int before = page.blockCount();
+    constexpr int Count = 1000;
+    for (int i = 0; i < Count; ++i)
+        log.Add(LogInfo, "Processing room [" + std::to_string(i) + ", 0]");
+    log.Flush();
+    EXPECT_LT(page.blockCount(), before + Count) << "the window answers between slices";
+    for (int turn = 0; turn < 1000 && page.blockCount() < before + Count; ++turn)
+        QApplication::processEvents();
+    const QStringList lines = page.toPlainText().split(u'\n');
+    ASSERT_GE(lines.size(), Count);
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(lines[lines.size() - Count + i], QStringLiteral("1000\tProcessing room [%1, 0]").arg(i));
+}
+
+const char* const ListWindowNames[] = {"frmShiftList", "frmShiftsToHere", "frmViewPowerups", "frmWallSwimList", "frmLinkList"};
+
+TEST_F(ListWindowTest, EveryListWindowOpensWideEnoughForItsColumns)
+{
+    for (const char* name : ListWindowNames) {
+        auto& form = Form<QWidget>(name);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << name;
+        auto& list = *form.findChild<QTreeView*>(QStringLiteral("lvList"));
+        EXPECT_LE(list.header()->length(), list.viewport()->width()) << name;
+        EXPECT_GE(form.height(), 300) << name;
+        form.close();
+    }
+}
+
+// The place as the settings file holds it, or none.
+std::optional<TWindowPlace> PlaceOnDisk(const TSettings& settings, TListWindowSlot slot)
+{
+    TSettings written(settings.FilePath(), [](const std::string&) {});
+    written.Load();
+    return written.ListWindowPlaces[slot];
+}
+
+TEST_F(ListWindowTest, AListWindowsPlaceIsWrittenOnceItRestsAndTheNextStartPutsItThere)
+{
+    auto& form = Form<QWidget>("frmViewPowerups");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.move(130, 140);
+    form.resize(500, 260);
+    const TWindowPlace moved{130, 140, 500, 260};
+    for (int waited = 0; waited < 5000 && PlaceOnDisk(settings, lwsPowerups) != moved; waited += 50)
+        QTest::qWait(50);
+    EXPECT_EQ(PlaceOnDisk(settings, lwsPowerups), moved) << "written while the window stays open";
+
+    form.resize(520, 280);
+    form.close();
+    const TWindowPlace closed{130, 140, 520, 280};
+    EXPECT_EQ(PlaceOnDisk(settings, lwsPowerups), closed) << "written at once when it closes";
+    EXPECT_FALSE(PlaceOnDisk(settings, lwsWallSwims)) << "the others were never placed";
+
+    window = std::make_unique<TfrmMain>(settings, log, objects);
+    auto& again = Form<QWidget>("frmViewPowerups");
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.pos(), QPoint(130, 140));
+    EXPECT_EQ(again.size(), QSize(520, 280));
+}
+
+TEST_F(ListWindowTest, EveryListFollowsTheLevelThatIsOpened)
+{
+    TPWLevel empty;
+    std::filesystem::create_directories(folder / "Empty");
+    empty.SaveToFile(folder / "Empty/Map.bin");
+
+    Open(meadow);
+    TPWLevel& level = *window->CurrentLevel();
+    level.AddRoom(5000, 5000, {}).UpdateFromData();  // a room nothing leads to, for the link list
+    Action("actViewPowerups").trigger();
+    Action("actCheckUnassignedEvents").trigger();
+    Action("actCheckWallSwim").trigger();
+    const TPWShift& shift = level.Shifts[0];
+    window->GoToRoom(shift.ToRoomX, shift.ToRoomY);
+    std::vector<int> before;
+    for (const char* name : ListWindowNames)
+        before.push_back(RowCount(*Form<QWidget>(name).findChild<QTreeView*>(QStringLiteral("lvList"))));
+    ASSERT_EQ(std::count(before.begin(), before.end(), 0), 0) << "every list has rows";
+
+    Open(folder / "Empty/Map.bin");
+    for (const char* name : ListWindowNames)
+        EXPECT_EQ(RowCount(*Form<QWidget>(name).findChild<QTreeView*>(QStringLiteral("lvList"))), 0) << name;
+
+    Open(CopyOfMeadow("Again"));
+    EXPECT_EQ(RowCount(Form<TfrmViewPowerups>("frmViewPowerups").List()), before[2]) << "shown: listed afresh";
+    EXPECT_EQ(RowCount(Form<TfrmShiftList>("frmShiftList").List()), before[0]);
+}
+
+// Undoing a duplication frees the copies; a marker in one of them must not stay on that memory,
+// which the next room made may take.
+TEST_F(ListWindowTest, TheMarkerLeavesWithItsRoomAndComesBackWithIt)
+{
+    Open(meadow);
+    driveDialog = [](QDialog& dialog) { Click(Child<TThinIcoButton>(dialog, "tlOK")); };
+    Action("actToolsDuplicateAllRooms").trigger();
+    const TPWLevel& level = *window->CurrentLevel();
+    ASSERT_NE(level.RoomAt(1000, 1004), nullptr) << "the copies lie four rows below";
+    Action("actCheckWallSwim").trigger();
+    auto& form = Form<TfrmWallSwimList>("frmWallSwimList");
+    const std::vector<QStringList> rows = Rows(form.List());
+    const auto copy = std::find_if(rows.begin(), rows.end(),
+                                   [](const QStringList& row) { return row.mid(0, 2) == Numbers({1000, 1004}); });
+    ASSERT_NE(copy, rows.end());
+    Focus(form.List(), static_cast<int>(copy - rows.begin()));
+    ASSERT_NE(form.Marker(), nullptr);
+    EXPECT_EQ(form.Marker()->Room, level.RoomAt(1000, 1004));
+
+    window->UndoStack()->undo();
+    ASSERT_EQ(level.RoomAt(1000, 1004), nullptr);
+    EXPECT_EQ(form.Marker()->Room, nullptr);
+    EXPECT_FALSE(form.Marker()->Visible) << "a shape without a room would show in every room";
+
+    window->UndoStack()->redo();
+    EXPECT_EQ(form.Marker()->Room, level.RoomAt(1000, 1004));
+    EXPECT_TRUE(form.Marker()->Visible);
 }
 
 }  // namespace

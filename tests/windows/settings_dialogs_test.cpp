@@ -44,6 +44,9 @@ TEST_F(SettingsDialogTest, OkStoresTheFolderWithItsSlashAndLogsIt)
             Click(Child<TThinIcoButton>(dialog, "tlOK"));
         });
         EXPECT_EQ(settings.GameFolder, c.Stored);
+        TSettings written(settings.FilePath(), [](const std::string&) {});
+        written.Load();
+        EXPECT_EQ(written.GameFolder, c.Stored) << "written at once";
         EXPECT_NE(LastLogLine().find(std::string("Pallowen directory set to \"") + c.Stored + "\""), std::string::npos)
             << LastLogLine();
     }

@@ -74,6 +74,9 @@ TEST_F(StartUpTest, WithoutGameFolderTheExecutableIsAskedForAndTheChosenLevelOpe
     EXPECT_TRUE(StartUp(*window, settings, log, {}));
     EXPECT_EQ(gameQuestions, 1);
     EXPECT_EQ(settings.GameFolder, game);
+    TSettings written(settings.FilePath(), [](const std::string&) {});
+    written.Load();
+    EXPECT_EQ(written.GameFolder, game) << "on disk before anything else can go wrong";
     EXPECT_EQ(captions, std::vector<QString>{QStringLiteral("Open level:")});
     ASSERT_NE(window->CurrentLevel(), nullptr);
     EXPECT_EQ(window->CurrentLevel()->FileName(), game + "Worlds/Meadow/Map.bin");

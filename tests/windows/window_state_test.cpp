@@ -16,6 +16,7 @@
 #include "views/room_view.h"
 #include "views/thin_ico_button.h"
 #include "views/vg_circle.h"
+#include "windows/image_view.h"
 
 namespace rw::test {
 namespace {
@@ -191,6 +192,22 @@ TEST_F(WindowStateTest, AClickOnAnEmptyMapPositionLeavesTheMapOnTheRoomShown)
     QTest::mouseClick(&small, Qt::LeftButton, {}, empty);
     EXPECT_EQ(Position(), QPoint(1000, 1000));
     EXPECT_EQ(QPoint(small.CenterX(), small.CenterY()), QPoint(1000, 1000));
+}
+
+TEST_F(WindowStateTest, ANewGameFolderReachesTheObjectChooserAndThePowerupStrip)
+{
+    auto& chooser = Find("ocMain");
+    auto& powerups = Find<TImageView>("imgPowerups");
+    const QImage demoChooser = chooser.grab().toImage();
+    const QImage demoPowerups = powerups.Picture;
+    settings.GameFolder = folder / "NoGame/";
+    settings.Changed();
+    EXPECT_NE(chooser.grab().toImage(), demoChooser);
+    EXPECT_NE(powerups.Picture, demoPowerups);
+    settings.GameFolder = DEMO_GAME_FOLDER;
+    settings.Changed();
+    EXPECT_EQ(chooser.grab().toImage(), demoChooser);
+    EXPECT_EQ(powerups.Picture, demoPowerups);
 }
 
 }  // namespace
