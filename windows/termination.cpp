@@ -20,34 +20,26 @@ namespace rw {
 
 namespace {
 
-// The handler only writes the signal's number; the main thread's event loop reads it.
+// The handler only writes a byte; the main thread's event loop reads it.
 int signalSocket[2] = {-1, -1};
 bool terminating = false;
 
-void OnTerminationSignal(int signal)
+void OnTerminationSignal(int)
 {
     const int savedErrno = errno;
-    const auto byte = static_cast<char>(signal);
+    const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalSocket[0], &byte, 1);
     errno = savedErrno;
 }
 
-// The parent sees the process end by the signal it sent, as without our handler.
-[[noreturn]] void EndBy(int signal)
-{
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal, &action, nullptr);
-    ::raise(signal);
-    std::_Exit(128 + signal);
-}
+// Ends with the status the program always ended with when asked to, unwinding nothing.
+[[noreturn]] void EndNow() { std::_Exit(0); }
 
-void KeepWorkAndEnd(TfrmMain& window, TSettings& settings, TPWLog& log, int signal)
+void KeepWorkAndEnd(TfrmMain& window, TSettings& settings, TPWLog& log)
 {
     // A second request while the first is served (something ran an event loop) ends at once.
     if (std::exchange(terminating, true))
-        EndBy(signal);
+        EndNow();
     // A failing step must not keep the program from ending; the throw is in the log already.
     try {
         log.Add(LogWarning, "Asked to end: unsaved work is kept as a recovery copy");
@@ -59,7 +51,7 @@ void KeepWorkAndEnd(TfrmMain& window, TSettings& settings, TPWLog& log, int sign
         settings.Save();
     } catch (...) {
     }
-    EndBy(signal);
+    EndNow();
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ void EndOnTermination(TfrmMain& window, TSettings& settings, TPWLog& log)
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&window, &settings, &log] {
         char byte = 0;
         if (::read(signalSocket[1], &byte, 1) == 1)
-            KeepWorkAndEnd(window, settings, log, byte);
+            KeepWorkAndEnd(window, settings, log);
     });
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;

@@ -95,7 +95,7 @@ TEST_F(TerminationTest, AskedToEndInsideADialogTheProgramEndsAndKeepsItsWork)
         const std::string level = test.WithRecoveryCopy ? folder / "Meadow" : std::string();
         // Threads of the pool do not live on in the child, which would wait for them forever.
         QThreadPool::globalInstance()->waitForDone();
-        EXPECT_EXIT(RunAndAskToEnd(test.GameFolder, level, test.Signal), testing::KilledBySignal(test.Signal), test.Dialog);
+        EXPECT_EXIT(RunAndAskToEnd(test.GameFolder, level, test.Signal), testing::ExitedWithCode(0), test.Dialog);
         EXPECT_TRUE(std::filesystem::exists(folder / "Roomwright.ini"));
         if (test.WithRecoveryCopy) {
             EXPECT_TRUE(std::filesystem::exists(copy + "Level.txt"));
