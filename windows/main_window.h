@@ -150,6 +150,9 @@ private:
     void actGotoLevelStartExecute();
     void actGotoX1000Y1000Execute();
     void actFollowShiftExecute(int tag);
+    void actGotoRoomExecute();
+    void actGotoNextRoomExecute() { navigation_.StepInList(1); }
+    void actGotoPreviousRoomExecute() { navigation_.StepInList(-1); }
     void ShowCurrentRoom();
     void CurrentRoomEdited();
     void CenterMaps();
@@ -302,6 +305,9 @@ private:
     QAction* actToolsTestLevel = nullptr;
     QAction* actGotoLevelStart = nullptr;
     QAction* actGotoX1000Y1000 = nullptr;
+    QAction* actGotoRoom = nullptr;
+    QAction* actGotoNextRoom = nullptr;
+    QAction* actGotoPreviousRoom = nullptr;
     std::array<QAction*, 3> actFollowShift{};
     // Index 0 is the background (layer -1), then layers 0 to 7, then the passability mask.
     std::array<QAction*, 10> LayerActions{};

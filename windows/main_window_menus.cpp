@@ -96,6 +96,15 @@ void TfrmMain::CreateActions()
     Handle(actGotoLevelStart, &TfrmMain::actGotoLevelStartExecute);
     actGotoX1000Y1000 = MakeAction("actGotoX1000Y1000", "GoTo", QStringLiteral("x1000 y1000"));
     Handle(actGotoX1000Y1000, &TfrmMain::actGotoX1000Y1000Execute);
+    actGotoRoom = MakeAction("actGotoRoom", "GoTo", QStringLiteral("Room..."));
+    actGotoRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    Handle(actGotoRoom, &TfrmMain::actGotoRoomExecute);
+    actGotoNextRoom = MakeAction("actGotoNextRoom", "GoTo", QStringLiteral("Next room"));
+    actGotoNextRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    Handle(actGotoNextRoom, &TfrmMain::actGotoNextRoomExecute);
+    actGotoPreviousRoom = MakeAction("actGotoPreviousRoom", "GoTo", QStringLiteral("Previous room"));
+    actGotoPreviousRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    Handle(actGotoPreviousRoom, &TfrmMain::actGotoPreviousRoomExecute);
     for (int tag = 0; tag < 3; ++tag) {
         const QString letter(QChar(u'A' + tag));
         QAction* action = MakeAction(("actFollowShift" + letter.toStdString()).c_str(), "GoTo", "Follow Shift " + letter, tag);
@@ -159,6 +168,8 @@ void TfrmMain::CreateMenus()
     goTo->addActions({actGotoLevelStart, actGotoX1000Y1000});
     goTo->addSeparator();
     goTo->addActions({actFollowShift[0], actFollowShift[1], actFollowShift[2]});
+    goTo->addSeparator();
+    goTo->addActions({actGotoRoom, actGotoNextRoom, actGotoPreviousRoom});
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->addAction(actViewLog);

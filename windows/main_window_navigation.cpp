@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include "editing/level_document.h"
@@ -10,11 +11,18 @@
 #include "views/tile_selection.h"
 #include "views/tileset_view.h"
 #include "windows/click_label.h"
+#include "windows/go_to_room_dialog.h"
 #include "windows/main_window.h"
 #include "windows/script_memo.h"
 #include "windows/shifts_to_here.h"
 
 namespace rw {
+
+namespace {
+
+constexpr int NoRoomMessageMilliseconds = 5000;
+
+}  // namespace
 
 void TfrmMain::GoToRoom(std::int32_t x, std::int32_t y) { navigation_.GoTo(x, y); }
 
@@ -163,5 +171,16 @@ void TfrmMain::actGotoLevelStartExecute()
 void TfrmMain::actGotoX1000Y1000Execute() { GoToRoom(1000, 1000); }
 
 void TfrmMain::actFollowShiftExecute(int tag) { navigation_.FollowShift(tag); }
+
+void TfrmMain::actGotoRoomExecute()
+{
+    TdlgGoToRoom dialog(CurrentX(), CurrentY(), this);
+    if (Dialogs.ShowModal(dialog) != QDialog::Accepted)
+        return;
+    const auto position = dialog.Position();
+    if (position && !navigation_.GoTo(position->X, position->Y))
+        statusBar()->showMessage(QStringLiteral("There is no room at [%1, %2]").arg(position->X).arg(position->Y),
+                                 NoRoomMessageMilliseconds);
+}
 
 }  // namespace rw

@@ -66,7 +66,7 @@ void TfrmMain::UpdateCommandStates()
     const TPWLevel* level = CurrentLevel();
     const bool rooms = level && !level->Rooms().empty();
     for (QAction* action : {actViewShifts, actViewPowerups, actCheckWallSwim, actCheckL3Grass, actCheckUnassignedEvents,
-                            actToolsDuplicateAllRooms, actToolsMultiRoomParam})
+                            actToolsDuplicateAllRooms, actToolsMultiRoomParam, actGotoRoom, actGotoNextRoom, actGotoPreviousRoom})
         action->setEnabled(rooms && action->property("handled").toBool());
     pmiDuplicate->setEnabled(rooms && actToolsDuplicateAllRooms->property("handled").toBool());
     pmiChangeParams->setEnabled(rooms && actToolsMultiRoomParam->property("handled").toBool());

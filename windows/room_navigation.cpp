@@ -51,6 +51,23 @@ bool TRoomNavigation::GoToNeighbor(TEdge edge)
     return neighbor && GoTo(neighbor->X(), neighbor->Y());
 }
 
+bool TRoomNavigation::StepInList(int direction)
+{
+    if (!document_ || document_->Level().Rooms().empty())
+        return false;
+    const auto& rooms = document_->Level().Rooms();
+    const auto current = std::find_if(rooms.begin(), rooms.end(), [this](const auto& room) { return room.get() == room_; });
+    std::ptrdiff_t index = 0;
+    if (current == rooms.end())
+        index = direction > 0 ? 0 : std::ssize(rooms) - 1;
+    else
+        index = (current - rooms.begin()) + (direction > 0 ? 1 : -1);
+    if (index < 0 || index >= std::ssize(rooms))
+        return false;
+    const TPWRoom& next = *rooms[static_cast<std::size_t>(index)];
+    return GoTo(next.X(), next.Y());
+}
+
 bool TRoomNavigation::FollowShift(int index)
 {
     if (!room_)

@@ -29,6 +29,8 @@ public:
     // A step of (dx, dy) rooms; none past the edge of the 32-bit map.
     bool Step(std::int64_t dx, std::int64_t dy);
     bool GoToNeighbor(TEdge edge);
+    // The next (+1) or previous (-1) room in the level's list; from no room, the first or the last.
+    bool StepInList(int direction);
     // Follows the current room's shift "A", "B" or "C" (index 0 to 2).
     bool FollowShift(int index);
     // Which of the current room's shifts A, B and C lead somewhere.

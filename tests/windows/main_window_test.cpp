@@ -95,7 +95,8 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                      "Layer 2 - background tile", "Layer 3 - collision tile", "Layer 4 - background sprite",
                                      "Layer 5 - background sprite", "Layer 6 - foreground sprite",
                                      "Layer 7 - foreground sprite", "Passability mask", "-", "Passability color scheme"}));
-    EXPECT_EQ(items(3), QStringList({"Level start", "x1000 y1000", "-", "Follow Shift A", "Follow Shift B", "Follow Shift C"}));
+    EXPECT_EQ(items(3), QStringList({"Level start", "x1000 y1000", "-", "Follow Shift A", "Follow Shift B", "Follow Shift C", "-",
+                                     "Room...", "Next room", "Previous room"}));
     EXPECT_EQ(items(4), QStringList({"Log", "-", "Shifts Leading Here", "-", "All powerups", "All shifts", "-", "Settings..."}));
     EXPECT_EQ(items(5), QStringList({"Possible Wall-swimming", "L3 Grass", "Unassigned Events"}));
     EXPECT_EQ(items(6), QStringList({"Duplicate all rooms...", "Multi-room change param...", "-", "Set start position", "-",
@@ -114,7 +115,10 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                       TShortcut{"actFileSave", {QKeySequence("Ctrl+S")}},
                                       TShortcut{"actFileExit", {QKeySequence("Alt+X")}},
                                       TShortcut{"actEditUndo", {QKeySequence("Ctrl+Z")}},
-                                      TShortcut{"actEditRedo", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}}})
+                                      TShortcut{"actEditRedo", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+                                      TShortcut{"actGotoRoom", {QKeySequence("Ctrl+G")}},
+                                      TShortcut{"actGotoNextRoom", {QKeySequence("Ctrl+PgDown")}},
+                                      TShortcut{"actGotoPreviousRoom", {QKeySequence("Ctrl+PgUp")}}})
         EXPECT_EQ(Action(shortcut.Action).shortcuts(), shortcut.Keys) << shortcut.Action;
     EXPECT_EQ(Action("actViewLay3").property("category").toString(), "Layer");
     EXPECT_EQ(Action("actFollowShiftC").data().toInt(), 2);

@@ -1,8 +1,10 @@
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 
 #include "level/level.h"
@@ -147,6 +149,45 @@ TEST_F(MainWindowTest, TheStatusBarNamesTheCellUnderThePointerOrNoHit)
     window->GoToRoom(998, 1000);
     QTest::mouseMove(&view, {10, 101});
     EXPECT_EQ(window->StatusText(4), "No hit");
+}
+
+}  // namespace
+}  // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+TEST_F(MainWindowTest, GoToRoomTakesTheTypedPositionAndSaysWhenNoRoomIsThere)
+{
+    Open(meadow);
+    const auto typeAndEnter = [this](const char* x, const char* y) {
+        driveDialog = [x, y](QDialog& dialog) {
+            dialog.activateWindow();
+            EXPECT_EQ(dialog.focusWidget(), &Child<QLineEdit>(dialog, "eX"));
+            QTest::keyClicks(dialog.focusWidget(), QString::fromLatin1(x));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(dialog.focusWidget(), &Child<QLineEdit>(dialog, "eY"));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog.focusWidget(), QString::fromLatin1(y));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        };
+        Action("actGotoRoom").trigger();
+    };
+    typeAndEnter("1003", "1000");
+    EXPECT_EQ(QPoint(window->CurrentX(), window->CurrentY()), QPoint(1003, 1000));
+    typeAndEnter("5", "5");
+    EXPECT_EQ(QPoint(window->CurrentX(), window->CurrentY()), QPoint(1003, 1000));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "There is no room at [5, 5]");
+
+    const auto& rooms = window->CurrentLevel()->Rooms();
+    const auto castle = static_cast<std::size_t>(
+        std::find_if(rooms.begin(), rooms.end(), [this](const auto& room) { return room.get() == window->CurrentRoom(); })
+        - rooms.begin());
+    ASSERT_LT(castle + 1, rooms.size());
+    Action("actGotoNextRoom").trigger();
+    EXPECT_EQ(window->CurrentRoom(), rooms[castle + 1].get());
+    Action("actGotoPreviousRoom").trigger();
+    EXPECT_EQ(window->CurrentRoom(), rooms[castle].get());
 }
 
 }  // namespace

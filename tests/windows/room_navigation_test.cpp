@@ -37,6 +37,19 @@ TEST_F(RoomNavigationTest, MovesOnlyOntoRooms)
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(RoomNavigationTest, StepsWalkTheRoomListAndStopAtItsEnds)
+{
+    const auto& rooms = document.Level().Rooms();
+    EXPECT_TRUE(navigation.StepInList(1)) << "from no room, the first";
+    EXPECT_EQ(navigation.Room(), rooms.front().get());
+    EXPECT_FALSE(navigation.StepInList(-1));
+    EXPECT_TRUE(navigation.StepInList(1));
+    EXPECT_EQ(navigation.Room(), rooms[1].get());
+    navigation.GoTo(rooms.back()->X(), rooms.back()->Y());
+    EXPECT_FALSE(navigation.StepInList(1));
+    EXPECT_EQ(navigation.Room(), rooms.back().get());
+}
+
 TEST_F(RoomNavigationTest, ThePositionOutlivesItsRoomAndTakesItBack)
 {
     navigation.GoTo(1003, 1000);
