@@ -12,11 +12,19 @@
 
 namespace rw {
 
+namespace {
+
+constexpr int MinimumWidth = 280;
+
+}  // namespace
+
 TdlgGoToRoom::TdlgGoToRoom(std::int32_t x, std::int32_t y, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgGoToRoom"));
     setWindowTitle(QStringLiteral("Go to room:"));
     KeepKeysInDialog(*this);
+    // Wide enough for its title.
+    setMinimumWidth(MinimumWidth);
     auto* layout = new QFormLayout(this);
     eX = Named(new QLineEdit(QString::number(x), this), "eX");
     eY = Named(new QLineEdit(QString::number(y), this), "eY");
