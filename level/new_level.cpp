@@ -63,7 +63,8 @@ std::string CreateNewLevel(const std::string& parentFolder, const std::string& n
     CheckOneLine(level.Author, "author");
     const std::string parent = WithTrailingSlash(parentFolder.empty() ? "." : parentFolder);
     CheckParent(parent);
-    const std::string folder = parent + name + "/";
+    // Without a final '/': a file of that name would otherwise pass for a missing folder.
+    const std::string folder = parent + name;
     const bool made = MakeEmptyFolder(folder);
 
     TPWLevel created(log);
@@ -75,7 +76,7 @@ std::string CreateNewLevel(const std::string& parentFolder, const std::string& n
     created.StartYMap = level.Room.Y;
     created.StartXPos = NewLevelStartColumn;
     created.StartYPos = NewLevelStartRow;
-    const std::string mapFile = folder + "Map.bin";
+    const std::string mapFile = folder + "/Map.bin";
     try {
         created.SaveToFile(mapFile);
     } catch (...) {

@@ -67,7 +67,7 @@ TEST(NewLevelTest, RefusesWithAMessageAndWritesNothing)
         {folder.Path(), "a\\b", {}, "cannot name a level's folder"},
         {folder / "missing", "new", {}, "there is no such folder"},
         {folder / "file", "new", {}, "there is no such folder"},
-        {folder.Path(), "new", {"two\nlines"}, "name must not hold a line break"},
+        {folder.Path(), "new", {"two\nlines", ""}, "name must not hold a line break"},
         {folder.Path(), "new", {std::nullopt, "Ann\r[x0y0]"}, "author must not hold a line break"},
     };
     for (const TCase& c : cases) {
