@@ -41,5 +41,6 @@ std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& opti
 std::vector<TCommand> AddSettingsCommand(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options);
+std::vector<TCommand> AddRoomCommands(CLI::App& app, const TGlobalOptions& options);
 
 }  // namespace rw::cli

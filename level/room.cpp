@@ -1,5 +1,6 @@
 #include "level/room.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/block_pool.h"
@@ -32,6 +33,20 @@ void TPWRoom::operator delete(void* room) noexcept
         ::operator delete(room);
     else
         RoomPool().Free(room);
+}
+
+TRoomData EmptyRoomData(const TRoomParams& params)
+{
+    TRoomData data{};
+    std::copy(params.begin(), params.end(), data.begin() + TilesetA);
+    return data;
+}
+
+TRoomParams ParamsOf(const TRoomData& data)
+{
+    TRoomParams params{};
+    std::copy_n(data.begin() + TilesetA, RoomParamCount, params.begin());
+    return params;
 }
 
 TPWRoom::TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data)

@@ -39,6 +39,16 @@ enum TRoomParam : int {
 
 using TRoomData = std::array<std::uint8_t, RoomDataSize>;
 
+// The six parameters in record order: TilesetA, TilesetB, AtmosA, AtmosB, Music, Background.
+inline constexpr int RoomParamCount = 6;
+using TRoomParams = std::array<std::uint8_t, RoomParamCount>;
+// What a room gets when nobody says otherwise: the first two tilesets, no atmosphere, no music.
+inline constexpr TRoomParams DefaultRoomParams{1, 2, 0, 0, 0, 1};
+
+// A record with every layer byte 0 and these parameters.
+TRoomData EmptyRoomData(const TRoomParams& params);
+TRoomParams ParamsOf(const TRoomData& data);
+
 constexpr int TileOffset(int layer, int cell) { return layer * RoomCells + cell; }
 constexpr int ObjectOffset(int layer, int cell) { return ObjectLayerOffset + (layer - TileLayerCount) * ObjectLayerSize + cell; }
 constexpr int BankOffset(int layer, int cell) { return ObjectOffset(layer, cell) + RoomCells; }

@@ -346,6 +346,88 @@ class CliTest(unittest.TestCase):
             with self.subTest(bad=bad):
                 self.assertEqual(run("set-param", folder, self.root / "bad", "--select", "0,0,1,1", *bad).returncode, 2)
 
+    def test_new_level_writes_one_empty_room_named_after_its_folder(self):
+        out = self.root / "Fresh"
+        self.assertEqual(self.json_of("new-level", out), {"saved": str(out / "Map.bin"), "rooms": 1})
+        self.assertEqual(gzip.decompress((out / "Map.bin").read_bytes()),
+                         b"x1000y1000\0\xbe\x0b\0\0" + bytes(3000) + bytes([1, 2, 0, 0, 0, 1]))
+        self.assertEqual((out / "World.ini").read_bytes(),
+                         b"[World]\r\nName=Fresh\r\nAuthor=\r\n\r\n[Cutscene Music]\r\n\r\n")
+        info = self.json_of("info", out)
+        self.assertEqual(info["start"], {"xMap": 1000, "yMap": 1000, "xPos": 2, "yPos": 7})
+        self.assertEqual(info["powers"], [False] * 12)
+
+    def test_new_level_takes_its_options_and_an_empty_folder(self):
+        out = self.root / "empty"
+        out.mkdir()
+        self.json_of("new-level", str(out) + "/", "--name", "Meadow", "--author", "Ann", "--room", "-3,2147483647",
+                     "--params", "9,8,7,6,5,255")
+        info = self.json_of("info", out)
+        self.assertEqual((info["name"], info["author"], info["roomCount"]), ("Meadow", "Ann", 1))
+        self.assertEqual(info["start"], {"xMap": -3, "yMap": 2147483647, "xPos": 2, "yPos": 7})
+        room = self.json_of("rooms", out)[0]
+        self.assertEqual([room[key] for key in ("x", "y", "tilesetA", "tilesetB", "atmosA", "atmosB", "music", "background")],
+                         [-3, 2147483647, 9, 8, 7, 6, 5, 255])
+
+    def test_new_level_refuses_a_folder_in_use_and_wrong_options(self):
+        full = self.level()
+        before = {path.name: path.read_bytes() for path in full.iterdir()}
+        result = run("new-level", full)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.decode().splitlines()), 1)
+        self.assertIn("not an empty folder", result.stderr.decode())
+        self.assertEqual({path.name: path.read_bytes() for path in full.iterdir()}, before)
+        self.assertEqual(run("new-level", self.root / "no" / "parent").returncode, 1)
+        self.assertFalse((self.root / "no").exists())
+        for bad in (["--room", "1"], ["--params", "1,2,3"], ["--params", "1,2,0,0,0,256"], ["--params", "-1,2,0,0,0,1"]):
+            with self.subTest(bad=bad):
+                self.assertEqual(run("new-level", self.root / "bad", *bad).returncode, 2)
+                self.assertFalse((self.root / "bad").exists())
+
+    def test_add_room_appends_an_empty_room_with_chosen_parameters(self):
+        first = bytearray(record(5, 5, 1)[1])
+        first[3000:3006] = bytes([3, 4, 5, 6, 7, 8])
+        second = bytearray(3006)
+        second[3000:3006] = bytes([10, 11, 12, 13, 14, 15])
+        folder = self.level(map_bytes=map_of((5, 5, bytes(first)), (7, 5, bytes(second))),
+                            world=b"[World]\r\nName=W\r\n[x5y5]\r\nMessage=hi\r\n")
+        cases = {
+            "first room": ([], [3, 4, 5, 6, 7, 8]),
+            "like": (["--like", "7,5"], [10, 11, 12, 13, 14, 15]),
+            "params": (["--params", "0,1,2,3,4,5"], [0, 1, 2, 3, 4, 5]),
+        }
+        for name, (options, params) in cases.items():
+            with self.subTest(name):
+                out = self.root / name
+                self.assertEqual(self.json_of("add-room", folder, out, "--room", "6,5", *options),
+                                 {"saved": str(out / "Map.bin"), "added": [6, 5]})
+                plain = gzip.decompress((out / "Map.bin").read_bytes())
+                self.assertEqual(plain, gzip.decompress((folder / "Map.bin").read_bytes())
+                                 + b"x6y5\0\xbe\x0b\0\0" + bytes(3000) + bytes(params))
+                self.assertEqual((out / "World.ini").read_bytes(),
+                                 b"[World]\r\nName=W\r\n\r\n[Cutscene Music]\r\n\r\n[x5y5]\r\nMessage=hi\r\n\r\n")
+                rooms = self.rooms_of(out)
+                self.assertEqual(rooms[(6, 5)]["neighbors"], {"left": [5, 5], "right": [7, 5], "up": None, "down": None})
+                self.assertEqual(rooms[(5, 5)]["neighbors"]["right"], [6, 5])
+
+        empty = self.level(name="Empty", map_bytes=b"")
+        self.json_of("add-room", empty, self.root / "first", "--room", "0,0")
+        self.assertEqual(gzip.decompress((self.root / "first" / "Map.bin").read_bytes()),
+                         b"x0y0\0\xbe\x0b\0\0" + bytes(3000) + bytes([1, 2, 0, 0, 0, 1]))
+
+    def test_add_room_refuses_an_occupied_position_and_writes_nothing(self):
+        folder = self.level()
+        for args, status in ((["--room", "999,-3"], 1), (["--room", "0,0", "--like", "1,1"], 1),
+                             (["--room", "0,0", "--like", "1000,1000", "--params", "1,2,0,0,0,1"], 2),
+                             (["--room", "0,0", "--params", "1,2,0,0,0"], 2), ([], 2)):
+            with self.subTest(args=args):
+                out = self.root / "out"
+                result = run("add-room", folder, out, *args)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertFalse(out.exists())
+        occupied = run("add-room", folder, self.root / "out", "--room", "999,-3")
+        self.assertEqual(occupied.stderr.decode().splitlines(), ["roomwright-cli: There is a room at 999,-3 already"])
+
     def test_wallswims_lists_the_checkers_findings(self):
         open_room = bytes(3006)
         solid = bytearray(3006)

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "analysis/room_selection.h"
+#include "editing/add_room_edit.h"
 #include "editing/duplicate_rooms_edit.h"
 #include "editing/param_edit.h"
 #include "editing/record_edit.h"
@@ -97,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                      [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
                          TPWRoom& room = f.Room(1000, 1000);
                          return TParamEdit::Make(*f.document, PlanParamChange({1, TParamOperation::ExchangeWith, 0, 2}, {&room}));
+                     }},
+        TCommandCase{"addRoom",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         return TAddRoomEdit::Make(*f.document, {1002, 1000}, {7, 9, 1, 2, 3, 4}, TGraphicsLoading::Load);
                      }},
         TCommandCase{"startPowersOnly",
                      [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
