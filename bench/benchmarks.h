@@ -27,6 +27,10 @@ void DuplicatorIsFree(benchmark::State& state);
 void SelectAllRooms(benchmark::State& state);
 void LinkCheck(benchmark::State& state);
 
+// The editing layer: 1,000 rooms moved or deleted and the change undone.
+void MoveRoomsAndUndo(benchmark::State& state);
+void DeleteRoomsAndUndo(benchmark::State& state);
+
 // The room view's picture.
 void CopyViewBuffers(benchmark::State& state);
 void RoomViewRebuild(benchmark::State& state);

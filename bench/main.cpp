@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     Register("Analysis/WallSwimCheck", WallSwimCheck, sizes);
     Register("Analysis/ShiftListRebuild", ShiftListRebuild, sizes);
     Register("Analysis/DuplicatorIsFree", DuplicatorIsFree, sizes);
+    Register("Editing/MoveRoomsAndUndo", MoveRoomsAndUndo, sizes);
+    Register("Editing/DeleteRoomsAndUndo", DeleteRoomsAndUndo, sizes);
     Register("Analysis/SelectAllRooms", SelectAllRooms, sizes);
     Register("Analysis/LinkCheck", LinkCheck, sizes);
     // A room's picture does not depend on the size of its level.

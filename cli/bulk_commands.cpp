@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include <CLI/CLI.hpp>
 
+#include "analysis/link_checker.h"
 #include "analysis/multi_room_param.h"
 #include "analysis/room_duplicator.h"
 #include "analysis/room_selection.h"
@@ -11,6 +14,9 @@
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
+#include "cli/links_json.h"
+#include "editing/delete_rooms_edit.h"
+#include "editing/move_rooms_edit.h"
 #include "level/level.h"
 
 namespace rw::cli {
@@ -125,6 +131,56 @@ void SetParams(const TSetParamArguments& args, const TGlobalOptions& options)
     PrintJson(TJson{{"saved", Latin1ToUtf8(SaveLevelTo(*level, args.OutDir))}, {"changed", changed}});
 }
 
+struct TRoomsArguments {
+    std::string Level;
+    std::string OutDir;
+    std::vector<std::string> Select;
+    std::string Offset;
+};
+
+auto FindingKey(const TLinkFinding& f)
+{
+    return std::tuple{f.Kind, f.RoomX, f.RoomY, f.X, f.Y, f.Index, f.ToRoomX, f.ToRoomY, f.ToX, f.ToY, f.Edge};
+}
+
+// The findings of `after` that `before` has not, in their order.
+TJson NewFindings(std::vector<TLinkFinding> before, const std::vector<TLinkFinding>& after)
+{
+    const auto less = [](const TLinkFinding& a, const TLinkFinding& b) { return FindingKey(a) < FindingKey(b); };
+    std::ranges::sort(before, less);
+    TJson found = TJson::array();
+    for (const TLinkFinding& finding : after)
+        if (!std::ranges::binary_search(before, finding, less))
+            found.push_back(LinkFindingJson(finding));
+    return found;
+}
+
+void DeleteRooms(const TRoomsArguments& args, const TGlobalOptions& options)
+{
+    TLevelDocument document(LoadLevel(args.Level, options));
+    const std::vector<TLinkFinding> before = CheckLinks(document.Level());
+    const TRoomSelection selection = SelectRooms(document.Level(), args.Select);
+    const auto edit = TDeleteRoomsEdit::Make(document, selection.Rooms());
+    if (edit)
+        edit->Redo(document);
+    TJson broken = NewFindings(before, CheckLinks(document.Level()));
+    PrintJson(TJson{{"saved", Latin1ToUtf8(SaveLevelTo(document.Level(), args.OutDir))},
+                    {"deleted", edit ? edit->RoomCount() : 0},
+                    {"broken", std::move(broken)}});
+}
+
+void MoveRooms(const TRoomsArguments& args, const TGlobalOptions& options)
+{
+    const auto offset = ParseNumberList(args.Offset, 2, "--offset");
+    TLevelDocument document(LoadLevel(args.Level, options));
+    const TRoomSelection selection = SelectRooms(document.Level(), args.Select);
+    const auto edit = TMoveRoomsEdit::Make(document, selection.Rooms(), offset[0], offset[1]);
+    if (edit)
+        edit->Redo(document);
+    PrintJson(TJson{{"saved", Latin1ToUtf8(SaveLevelTo(document.Level(), args.OutDir))},
+                    {"moved", edit ? edit->RoomCount() : selection.Rooms().size()}});
+}
+
 }  // namespace
 
 std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options)
@@ -156,8 +212,23 @@ std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& optio
             if (operation != other)
                 operation->excludes(other);
 
+    auto deletion = std::make_shared<TRoomsArguments>();
+    CLI::App* deleter = app.add_subcommand("delete-rooms", "Remove the selected rooms");
+    deleter->add_option("LEVEL", deletion->Level, "Level folder or its map file")->required();
+    deleter->add_option("OUTDIR", deletion->OutDir, "Folder to save to (created when missing)")->required();
+    deleter->add_option("--select", deletion->Select, "Rooms of a map rectangle X1,Y1,X2,Y2 (repeatable)")->required();
+
+    auto move = std::make_shared<TRoomsArguments>();
+    CLI::App* mover = app.add_subcommand("move-rooms", "Move the selected rooms by an offset with their links");
+    mover->add_option("LEVEL", move->Level, "Level folder or its map file")->required();
+    mover->add_option("OUTDIR", move->OutDir, "Folder to save to (created when missing)")->required();
+    mover->add_option("--select", move->Select, "Rooms of a map rectangle X1,Y1,X2,Y2 (repeatable)")->required();
+    mover->add_option("--offset", move->Offset, "Whole-room offset DX,DY")->required();
+
     return {{duplicator, [duplicate, &options] { Duplicate(*duplicate, options); }},
-            {changer, [setParam, &options] { SetParams(*setParam, options); }}};
+            {changer, [setParam, &options] { SetParams(*setParam, options); }},
+            {deleter, [deletion, &options] { DeleteRooms(*deletion, options); }},
+            {mover, [move, &options] { MoveRooms(*move, options); }}};
 }
 
 }  // namespace rw::cli

@@ -1,5 +1,7 @@
 #include "cli/links_json.h"
 
+#include <variant>
+
 #include "cli/json_records.h"
 
 namespace rw::cli {
@@ -44,6 +46,14 @@ void PrintShiftList(const TPWShiftList& shifts)
         printer.Field("Index", std::string(1, shift.Index));
     }
     printer.Finish();
+}
+
+TJson LinkFindingJson(const TLinkFinding& finding)
+{
+    TJson json{{"Kind", std::string(LinkKindName(finding.Kind))}};
+    for (const TLinkField& field : Fields(finding))
+        std::visit([&](const auto& value) { json[std::string(field.Name)] = value; }, field.Value);
+    return json;
 }
 
 }  // namespace rw::cli

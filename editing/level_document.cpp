@@ -1,5 +1,6 @@
 #include "editing/level_document.h"
 
+#include "app/flat_index.h"
 #include "level/room.h"
 #include "level/tileset.h"
 
@@ -69,12 +70,17 @@ TStartPosition TLevelDocument::Start() const
 
 void TLevelDocument::SetStart(const TStartPosition& start)
 {
+    StoreStart(start);
+    Announce(TLevelChange{{}, {}, {}, true});
+}
+
+void TLevelDocument::StoreStart(const TStartPosition& start)
+{
     level_->StartXMap = start.XMap;
     level_->StartYMap = start.YMap;
     level_->StartXPos = start.XPos;
     level_->StartYPos = start.YPos;
     level_->Powers = start.Powers;
-    Announce(TLevelChange{{}, {}, {}, true});
 }
 
 void TLevelDocument::InsertRooms(std::vector<TDetachedRoom> rooms)
@@ -96,6 +102,27 @@ std::vector<TDetachedRoom> TLevelDocument::RemoveRooms(const std::vector<TPWRoom
         removed.push_back(room.Room.get());
     Announce(TLevelChange{{}, {}, std::move(removed), false});
     return detached;
+}
+
+void TLevelDocument::MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, std::int64_t dy,
+                               const std::vector<std::pair<TPWRoom*, const TStringList*>>& lines,
+                               const TStartPosition& start)
+{
+    level_->MoveRooms(rooms, dx, dy);
+    TFlatIndex<bool> moved;
+    for (const TPWRoom* room : rooms)
+        moved.Add(reinterpret_cast<std::uintptr_t>(room), true);
+    TLevelChange change{{}, rooms, rooms, false};
+    for (const auto& [room, roomLines] : lines) {
+        room->SetScriptLines(*roomLines);
+        if (!moved.Find(reinterpret_cast<std::uintptr_t>(room)))
+            change.Changed.push_back(room);
+    }
+    level_->Shifts.Rebuild(*level_);
+    change.StartMoved = Start() != start;
+    if (change.StartMoved)
+        StoreStart(start);
+    Announce(change);
 }
 
 void TLevelDocument::Announce(const TLevelChange& change)

@@ -61,11 +61,17 @@ public:
     // As the level's own operations, with the neighbours and the shift list following.
     void InsertRooms(std::vector<TDetachedRoom> rooms);
     std::vector<TDetachedRoom> RemoveRooms(const std::vector<TPWRoom*>& rooms);
+    // Moves the rooms by the offset (every new position free of rooms that stay), then gives the
+    // rooms in `lines` their lines and sets the start, as one change: the moved rooms count as
+    // removed and inserted again, the other rooms with new lines as changed.
+    void MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, std::int64_t dy,
+                   const std::vector<std::pair<TPWRoom*, const TStringList*>>& lines, const TStartPosition& start);
 
     TMultiEvent<const TLevelChange> OnChange;
 
 private:
     void Announce(const TLevelChange& change);
+    void StoreStart(const TStartPosition& start);
 
     std::unique_ptr<TPWLevel> level_;
 };

@@ -87,6 +87,10 @@ public:
     // Puts rooms back at their indices, which must ascend as RemoveRooms gives them; everything
     // RemoveRooms keeps right is right again. Announces nothing.
     void InsertRooms(std::vector<TDetachedRoom> rooms);
+    // Moves the rooms by the offset, keeping their list places, as RemoveRooms followed by
+    // InsertRooms at the new positions. The caller makes sure every new position fits and that
+    // no room that stays is there. Announces nothing.
+    void MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, std::int64_t dy);
     // Resolves the neighbours again of every room with an edge that leads to one of the
     // positions: due after rooms there were added or removed.
     void ResolveNeighborsAround(const std::vector<TMapPosition>& positions);

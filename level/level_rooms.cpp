@@ -80,6 +80,14 @@ void TPWLevel::InsertRooms(std::vector<TDetachedRoom> rooms)
         room->ComputeNeighbors();
 }
 
+void TPWLevel::MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, std::int64_t dy)
+{
+    std::vector<TDetachedRoom> detached = RemoveRooms(rooms);
+    for (TDetachedRoom& room : detached)
+        room.Room->SetPosition(static_cast<std::int32_t>(room.Room->X() + dx), static_cast<std::int32_t>(room.Room->Y() + dy));
+    InsertRooms(std::move(detached));
+}
+
 void TPWLevel::ReindexPositions(const std::vector<TMapPosition>& positions)
 {
     for (const TMapPosition& position : positions)

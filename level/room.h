@@ -54,7 +54,7 @@ constexpr int ObjectOffset(int layer, int cell) { return ObjectLayerOffset + (la
 constexpr int BankOffset(int layer, int cell) { return ObjectOffset(layer, cell) + RoomCells; }
 
 // One room of a level: its map position, its record exactly as stored, and its script lines.
-// Its position never changes, so the level can index rooms by it.
+// Its position changes only through the level, which indexes rooms by it.
 class TPWRoom final {
 public:
     TPWRoom(TPWLevel& level, std::int32_t x, std::int32_t y, const TRoomData& data);
@@ -89,6 +89,9 @@ public:
     // Rewrites the letter's existing ShiftXMap and ShiftYMap lines (those that carry the key
     // anywhere once trimmed); adds none.
     void RewriteShiftMap(char letter, std::int32_t x, std::int32_t y);
+    // As RewriteShiftMap on a copy of the lines, which it returns; an axis without a line whose
+    // value differs from `missing`, what the absent line reads as, gets a line at the end.
+    TStringList ShiftMapLinesSetTo(char letter, TMapPosition value, TMapPosition missing) const;
     // Warp keys count only while the room holds the warp object. A value that is not a whole
     // integer still warps its edge; its offset is then the number its leading digits make, a
     // sign ignored, or 0 when it has none.
@@ -103,6 +106,10 @@ public:
     // Writes the warp state into the existing warp lines, deletes those of unwarped edges,
     // adds none, then resolves the neighbours again.
     void RewriteWarps();
+    // The lines RewriteWarps would write for these warp offsets of the warped edges, with a line
+    // added at the end for an axis that has none and an offset other than 0.
+    TStringList WarpLinesSetTo(const std::array<std::int32_t, EdgeCount>& warpX,
+                               const std::array<std::int32_t, EdgeCount>& warpY) const;
 
     // The mask is built from layer 3, the object layers and the two tilesets by the analysis
     // code (EnsurePassabilityMask) and kept here; whoever changes one of those discards it. The
@@ -124,6 +131,13 @@ public:
     std::array<std::int32_t, EdgeCount> WarpY{};
 
 private:
+    friend class TPWLevel;
+    void SetPosition(std::int32_t x, std::int32_t y)
+    {
+        x_ = x;
+        y_ = y;
+    }
+
     std::int32_t x_;
     std::int32_t y_;
     TOwnedPassabilityMask passabilityMask_{nullptr, nullptr};

@@ -80,20 +80,47 @@ std::string TPWRoom::ShiftKeyLetters() const
     return letters;
 }
 
-void TPWRoom::RewriteShiftMap(char letter, std::int32_t x, std::int32_t y)
+namespace {
+
+// Rewrites the lines carrying the letter's map keys; returns which axes had one.
+std::pair<bool, bool> RewriteShiftMapLines(TStringList& lines, char letter, std::int32_t x, std::int32_t y)
 {
     const std::string xKey = KeyOf("shiftxmap", LowerAscii(letter));
     const std::string yKey = KeyOf("shiftymap", LowerAscii(letter));
     const char upper = UpperAscii(letter);
+    std::pair<bool, bool> found{false, false};
     // Unlike the reader, the rewrite finds the key anywhere in the trimmed line, so a line with
     // blanks before the key, which the reader skips, comes back in the form the reader accepts.
-    for (std::string& line : ScriptLines) {
+    for (std::string& line : lines) {
         const std::string trimmed = LowerCase(Trim(line));
-        if (trimmed.find(xKey) != std::string::npos)
+        if (trimmed.find(xKey) != std::string::npos) {
             line = KeyOf("ShiftXMap", upper) + std::to_string(x);
-        else if (trimmed.find(yKey) != std::string::npos)
+            found.first = true;
+        } else if (trimmed.find(yKey) != std::string::npos) {
             line = KeyOf("ShiftYMap", upper) + std::to_string(y);
+            found.second = true;
+        }
     }
+    return found;
+}
+
+}  // namespace
+
+void TPWRoom::RewriteShiftMap(char letter, std::int32_t x, std::int32_t y)
+{
+    RewriteShiftMapLines(ScriptLines, letter, x, y);
+}
+
+TStringList TPWRoom::ShiftMapLinesSetTo(char letter, TMapPosition value, TMapPosition missing) const
+{
+    TStringList lines = ScriptLines;
+    const auto [hasX, hasY] = RewriteShiftMapLines(lines, letter, value.X, value.Y);
+    const char upper = UpperAscii(letter);
+    if (!hasX && value.X != missing.X)
+        lines.push_back(KeyOf("ShiftXMap", upper) + std::to_string(value.X));
+    if (!hasY && value.Y != missing.Y)
+        lines.push_back(KeyOf("ShiftYMap", upper) + std::to_string(value.Y));
+    return lines;
 }
 
 }  // namespace rw

@@ -87,21 +87,58 @@ void TPWRoom::ComputeNeighbors()
     }
 }
 
-void TPWRoom::RewriteWarps()
+namespace {
+
+std::string WarpLine(TEdge edge, bool isX, std::int32_t value)
 {
+    return std::string(isX ? "WarpX(" : "WarpY(") + UpperEdgeLetters[edge] + ")=" + std::to_string(value);
+}
+
+// Writes the offsets of warped edges into their lines and deletes the lines of the others;
+// returns, per edge, which axes had a line.
+std::array<std::pair<bool, bool>, EdgeCount> RewriteWarpLines(TStringList& lines, const std::array<bool, EdgeCount>& hasWarp,
+                                                              const std::array<std::int32_t, EdgeCount>& warpX,
+                                                              const std::array<std::int32_t, EdgeCount>& warpY)
+{
+    std::array<std::pair<bool, bool>, EdgeCount> found{};
     // Each line carries at most one key, so one pass does what a pass per edge would.
     const auto keyOf = [](const std::string& line) { return WarpKeyOf(LowerCase(line)); };
-    for (std::string& line : ScriptLines) {
+    for (std::string& line : lines) {
         const auto key = keyOf(line);
-        if (key && HasWarp[key->Edge])
-            line = std::string(key->IsX ? "WarpX(" : "WarpY(") + UpperEdgeLetters[key->Edge] + ")=" +
-                   std::to_string((key->IsX ? WarpX : WarpY)[key->Edge]);
+        if (key && hasWarp[key->Edge]) {
+            line = WarpLine(key->Edge, key->IsX, (key->IsX ? warpX : warpY)[key->Edge]);
+            (key->IsX ? found[key->Edge].first : found[key->Edge].second) = true;
+        }
     }
-    std::erase_if(ScriptLines, [&](const std::string& line) {
+    std::erase_if(lines, [&](const std::string& line) {
         const auto key = keyOf(line);
-        return key && !HasWarp[key->Edge];
+        return key && !hasWarp[key->Edge];
     });
+    return found;
+}
+
+}  // namespace
+
+void TPWRoom::RewriteWarps()
+{
+    RewriteWarpLines(ScriptLines, HasWarp, WarpX, WarpY);
     ComputeNeighbors();
+}
+
+TStringList TPWRoom::WarpLinesSetTo(const std::array<std::int32_t, EdgeCount>& warpX,
+                                    const std::array<std::int32_t, EdgeCount>& warpY) const
+{
+    TStringList lines = ScriptLines;
+    const auto found = RewriteWarpLines(lines, HasWarp, warpX, warpY);
+    for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
+        if (!HasWarp[edge])
+            continue;
+        if (!found[edge].first && warpX[edge] != 0)
+            lines.push_back(WarpLine(edge, true, warpX[edge]));
+        if (!found[edge].second && warpY[edge] != 0)
+            lines.push_back(WarpLine(edge, false, warpY[edge]));
+    }
+    return lines;
 }
 
 }  // namespace rw

@@ -428,6 +428,62 @@ class CliTest(unittest.TestCase):
         occupied = run("add-room", folder, self.root / "out", "--room", "999,-3")
         self.assertEqual(occupied.stderr.decode().splitlines(), ["roomwright-cli: There is a room at 999,-3 already"])
 
+    def linked_row(self):
+        """(0,0) holds the start and a shift into (1,0); (1,0) warps its right edge to (5,0)."""
+        return self.level(
+            map_bytes=map_of((0, 0, room_with((4, 2, 3, 14))), (1, 0, room_with((4, 0, 0, 20))), (5, 0, bytes(3006)),
+                             (2, 0, bytes(3006))),
+            world=b"[x0y0]\r\nShiftXMap(A)=1\r\nShiftYMap(A)=0\r\nShiftAbsoluteTarget(A)=1\r\n"
+                  b"[x1y0]\r\nWarpX(R)=3\r\nNote=x\r\n",
+            savegame=b"[Positions]\r\nX Map=0\r\nY Map=0\r\nX Pos=3\r\nY Pos=4\r\n")
+
+    def assert_refused(self, *args):
+        result = run(*args)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.decode().splitlines()), 1, result.stderr)
+
+    def test_delete_rooms_keeps_the_order_of_the_others_and_reports_the_links_it_breaks(self):
+        folder = self.linked_row()
+        before = self.json_of("links", folder)
+        out = self.root / "out"
+        result = self.json_of("delete-rooms", folder, out, "--select", "1,0,1,0", "--select", "2,0,5,0")
+        self.assertEqual(list(result), ["saved", "deleted", "broken"])
+        self.assertEqual(result["saved"], str(out / "Map.bin"))
+        self.assertEqual(result["deleted"], 3)
+        self.assertEqual(result["broken"], [finding for finding in self.json_of("links", out) if finding not in before])
+        self.assertEqual([finding["Kind"] for finding in result["broken"]], ["ShiftTargetMissing"])
+        self.assertEqual(list(self.rooms_of(out)), [(0, 0)])
+        self.assertNotIn(b"x1y0", (out / "World.ini").read_bytes())
+
+        self.assert_refused("delete-rooms", folder, self.root / "start", "--select", "0,0,1,0")
+        self.assertFalse((self.root / "start").exists())
+        self.assertEqual(run("delete-rooms", folder, self.root / "bad").returncode, 2)
+
+    def test_move_rooms_keeps_shifts_and_warps_leading_to_the_same_rooms(self):
+        folder = self.linked_row()
+        out = self.root / "out"
+        self.assertEqual(self.json_of("move-rooms", folder, out, "--select", "1,0,1,0", "--offset", "0,2"),
+                         {"saved": str(out / "Map.bin"), "moved": 1})
+        rooms = self.rooms_of(out)
+        self.assertEqual(list(rooms), [(0, 0), (1, 2), (5, 0), (2, 0)])
+        self.assertEqual(rooms[(0, 0)]["scriptLines"], ["ShiftXMap(A)=1", "ShiftYMap(A)=2", "ShiftAbsoluteTarget(A)=1"])
+        self.assertEqual(rooms[(1, 2)]["scriptLines"], ["WarpX(R)=3", "Note=x", "WarpY(R)=-2"])
+        self.assertEqual(rooms[(1, 2)]["neighbors"]["right"], [5, 0])
+        self.assertEqual([(s["ToRoomX"], s["ToRoomY"]) for s in self.json_of("shifts", out)], [(1, 2)])
+
+        start = self.root / "start"
+        self.assertEqual(self.json_of("move-rooms", folder, start, "--select", "0,0,1,0", "--offset", "-4,-1")["moved"], 2)
+        self.assertEqual(self.json_of("info", start)["start"], {"xMap": -4, "yMap": -1, "xPos": 3, "yPos": 4})
+        moved = self.rooms_of(start)
+        self.assertEqual(moved[(-4, -1)]["scriptLines"][:2], ["ShiftXMap(A)=-3", "ShiftYMap(A)=-1"])
+        self.assertEqual(moved[(-3, -1)]["scriptLines"], ["WarpX(R)=7", "Note=x", "WarpY(R)=1"])
+
+        self.assert_refused("move-rooms", folder, self.root / "onto", "--select", "0,0,0,0", "--offset", "2,0")
+        self.assertFalse((self.root / "onto").exists())
+        for bad in (["--offset", "1"], ["--select", "0,0,0,0"]):
+            with self.subTest(bad=bad):
+                self.assertEqual(run("move-rooms", folder, self.root / "bad", "--select", "1,0,1,0", *bad).returncode, 2)
+
     def test_wallswims_lists_the_checkers_findings(self):
         open_room = bytes(3006)
         solid = bytearray(3006)
@@ -457,6 +513,8 @@ class CliTest(unittest.TestCase):
             "info": [], "rooms": [], "shifts": [], "powerups": [], "links": [],
             "duplicate": [self.root / "dup", "--offset", "0,1"],
             "set-param": [self.root / "param", "--select", "0,0,2000,2000", "--param", "Music", "--set", "4"],
+            "delete-rooms": [self.root / "deleted", "--select", "1001,1000,1001,1000"],
+            "move-rooms": [self.root / "moved", "--select", "1001,1000,1001,1000", "--offset", "0,3"],
         }
         for command, rest in commands.items():
             with self.subTest(command):

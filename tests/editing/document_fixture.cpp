@@ -5,14 +5,22 @@
 namespace rw::test {
 
 TDocumentFixture::TDocumentFixture()
+    : TDocumentFixture([](TPWLevel& source) {
+          source.AddRoom(1000, 1000, PatternRoom(1)).ScriptLines = {"Message=hello"};
+          source.AddRoom(1001, 1000, RoomWith({{4, 3, 3, WarpObject}})).ScriptLines = {"WarpX(R)=1"};
+          source.AddRoom(1000, 1001, RoomWith({{5, 2, 2, ShiftObjectA}})).ScriptLines = {"ShiftXMap(A)=1000",
+                                                                                          "ShiftYMap(A)=1000"};
+          source.AddRoom(1003, 1000, TRoomData{});
+          source.StartXMap = 1000;
+          source.StartYMap = 1000;
+      })
+{
+}
+
+TDocumentFixture::TDocumentFixture(const std::function<void(TPWLevel&)>& build)
 {
     TPWLevel source(nullptr, TestGameFolder());
-    source.AddRoom(1000, 1000, PatternRoom(1)).ScriptLines = {"Message=hello"};
-    source.AddRoom(1001, 1000, RoomWith({{4, 3, 3, WarpObject}})).ScriptLines = {"WarpX(R)=1"};
-    source.AddRoom(1000, 1001, RoomWith({{5, 2, 2, ShiftObjectA}})).ScriptLines = {"ShiftXMap(A)=1000", "ShiftYMap(A)=1000"};
-    source.AddRoom(1003, 1000, TRoomData{});
-    source.StartXMap = 1000;
-    source.StartYMap = 1000;
+    build(source);
     std::filesystem::create_directories(folder / "level");
     std::filesystem::create_directories(folder / "saved");
     source.SaveToFile(folder / "level/Map.bin");

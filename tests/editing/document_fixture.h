@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace rw::test {
 class TDocumentFixture {
 public:
     TDocumentFixture();
+    // A level that `build` fills, saved and opened.
+    explicit TDocumentFixture(const std::function<void(TPWLevel&)>& build);
 
     TPWRoom& Room(std::int32_t x, std::int32_t y) const { return *document->Level().RoomAt(x, y); }
     // The three files as a save writes them now.
