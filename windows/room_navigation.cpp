@@ -91,7 +91,12 @@ std::array<bool, 3> TRoomNavigation::ShiftsToFollow() const
 
 void TRoomNavigation::DocumentChanged(const TLevelChange& change)
 {
-    if (room_ && Contains(change.Removed, room_)) {
+    if (room_ && Contains(change.Removed, room_) && Contains(change.Inserted, room_)) {
+        // Moved: the room stays the one shown, at its new position.
+        x_ = room_->X();
+        y_ = room_->Y();
+        Show(room_);
+    } else if (room_ && Contains(change.Removed, room_)) {
         Show(nullptr);
     } else if (!room_ && !change.Inserted.empty()) {
         if (TPWRoom* back = document_->Level().RoomAt(x_, y_))

@@ -13,7 +13,8 @@ struct TLevelChange;
 
 // The position the editor stands on and the room there, if any. The position outlives its
 // room: when a command takes the room away, the position stays, and when one brings a room back
-// to it (an undo, a redo), that room is shown again. Follows every announcement of the document.
+// to it (an undo, a redo), that room is shown again; a room that moves takes the position along.
+// Follows every announcement of the document.
 class TRoomNavigation {
 public:
     TRoomNavigation() = default;

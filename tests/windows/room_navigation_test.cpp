@@ -62,6 +62,16 @@ TEST_F(RoomNavigationTest, ThePositionOutlivesItsRoomAndTakesItBack)
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(RoomNavigationTest, AMovedRoomTakesThePositionAlong)
+{
+    navigation.GoTo(1003, 1000);
+    TPWRoom* moved = &fixture.Room(1003, 1000);
+    document.MoveRooms({moved}, 2, 5, {}, document.Start());
+    EXPECT_EQ(navigation.Room(), moved);
+    EXPECT_EQ(navigation.X(), 1005);
+    EXPECT_EQ(navigation.Y(), 1005);
+}
+
 TEST_F(RoomNavigationTest, ShiftsToFollowFollowTheRoomsLines)
 {
     navigation.GoTo(1000, 1001);
