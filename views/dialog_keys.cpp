@@ -17,6 +17,11 @@ public:
     explicit TDialogKeyFence(QDialog& dialog) : QObject(QCoreApplication::instance()), dialog_(&dialog)
     {
         QCoreApplication::instance()->installEventFilter(this);
+        // Without a window manager nothing gives the window behind its keys back.
+        connect(&dialog, &QDialog::finished, this, [&dialog] {
+            if (QWidget* behind = dialog.parentWidget())
+                behind->window()->activateWindow();
+        });
         // A widget reports its end before the pointers to it are cleared.
         connect(&dialog, &QObject::destroyed, this, [this] {
             dialog_ = nullptr;
