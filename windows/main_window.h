@@ -271,6 +271,9 @@ private:
     std::array<QAction*, 5> miFileMRU{};
     QAction* pmiDuplicate = nullptr;
     QAction* pmiChangeParams = nullptr;
+    QAction* pmiMoveRooms = nullptr;
+    QAction* pmiDeleteRooms = nullptr;
+    QAction* pmiAddRoomHere = nullptr;
     TfrmShiftList* frmShiftList = nullptr;
     TfrmShiftsToHere* frmShiftsToHere = nullptr;
     TfrmViewPowerups* frmViewPowerups = nullptr;
@@ -288,9 +291,13 @@ private:
     QAction* actFileOpenInstalled = nullptr;
     QAction* actFileSave = nullptr;
     QAction* actFileSaveAs = nullptr;
+    QAction* actFileLevelProperties = nullptr;
     QAction* actFileExit = nullptr;
     QAction* actEditUndo = nullptr;
     QAction* actEditRedo = nullptr;
+    QAction* actEditAddRoom = nullptr;
+    QAction* actEditDeleteRooms = nullptr;
+    QAction* actEditMoveRooms = nullptr;
     QAction* actViewLog = nullptr;
     QAction* actViewPowerups = nullptr;
     QAction* actViewShifts = nullptr;

@@ -39,7 +39,7 @@ void TfrmMain::Handle(QAction* action, void (TfrmMain::*handler)())
 
 void TfrmMain::CreateActions()
 {
-    actFileNew = MakeAction("actFileNew", "File", QStringLiteral("&New"));
+    actFileNew = MakeAction("actFileNew", "File", QStringLiteral("&New..."));
     actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     actFileOpen = MakeAction("actFileOpen", "File", QStringLiteral("&Open..."));
     actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
@@ -52,6 +52,7 @@ void TfrmMain::CreateActions()
     Handle(actFileSave, &TfrmMain::actFileSaveExecute);
     actFileSaveAs = MakeAction("actFileSaveAs", "File", QStringLiteral("Sa&ve as..."));
     Handle(actFileSaveAs, &TfrmMain::actFileSaveAsExecute);
+    actFileLevelProperties = MakeAction("actFileLevelProperties", "File", QStringLiteral("Level properties..."));
     actFileExit = MakeAction("actFileExit", "File", QStringLiteral("E&xit"));
     actFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     Handle(actFileExit, &TfrmMain::actFileExitExecute);
@@ -65,6 +66,13 @@ void TfrmMain::CreateActions()
     actEditRedo->setProperty("category", QStringLiteral("Edit"));
     // The menu shows the first of them.
     actEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+    actEditAddRoom = MakeAction("actEditAddRoom", "Edit", QStringLiteral("Add room..."));
+    actEditAddRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    actEditDeleteRooms = MakeAction("actEditDeleteRooms", "Edit", QStringLiteral("Delete rooms"));
+    actEditDeleteRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    actEditMoveRooms = MakeAction("actEditMoveRooms", "Edit", QStringLiteral("Move rooms..."));
+    actEditMoveRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
     actViewLog = MakeAction("actViewLog", "View", QStringLiteral("Log"));
     actViewPowerups = MakeAction("actViewPowerups", "View", QStringLiteral("All powerups"));
@@ -140,7 +148,7 @@ void TfrmMain::CreateMenus()
     bar->setObjectName(QStringLiteral("mMain"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addActions({actFileNew, actFileOpen, actFileOpenInstalled, actFileSave, actFileSaveAs});
+    file->addActions({actFileNew, actFileOpen, actFileOpenInstalled, actFileSave, actFileSaveAs, actFileLevelProperties});
     file->addSeparator();
     for (int k = 1; k <= 5; ++k) {
         QAction* item = file->addAction(QString());
@@ -155,6 +163,8 @@ void TfrmMain::CreateMenus()
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->addActions({actEditUndo, actEditRedo});
+    edit->addSeparator();
+    edit->addActions({actEditAddRoom, actEditDeleteRooms, actEditMoveRooms});
 
     QMenu* layer = bar->addMenu(QStringLiteral("&Layer"));
     for (QAction* action : LayerActions)
@@ -202,10 +212,19 @@ void TfrmMain::CreateMenus()
     pmiDuplicate->setObjectName(QStringLiteral("pmiDuplicate"));
     pmiChangeParams = pmMap->addAction(QStringLiteral("    Change parameters..."));
     pmiChangeParams->setObjectName(QStringLiteral("pmiChangeParams"));
-    for (QAction* item : {pmiDuplicate, pmiChangeParams})
+    pmiMoveRooms = pmMap->addAction(QStringLiteral("    Move..."));
+    pmiMoveRooms->setObjectName(QStringLiteral("pmiMoveRooms"));
+    pmiDeleteRooms = pmMap->addAction(QStringLiteral("    Delete"));
+    pmiDeleteRooms->setObjectName(QStringLiteral("pmiDeleteRooms"));
+    pmMap->addSeparator();
+    pmiAddRoomHere = pmMap->addAction(QStringLiteral("Add room here"));
+    pmiAddRoomHere->setObjectName(QStringLiteral("pmiAddRoomHere"));
+    for (QAction* item : {pmiDuplicate, pmiChangeParams, pmiMoveRooms, pmiDeleteRooms, pmiAddRoomHere})
         item->setEnabled(false);
     connect(pmiDuplicate, &QAction::triggered, this, [this] { GuardEvent([&] { ShowDuplicateRooms(); }); });
     connect(pmiChangeParams, &QAction::triggered, this, [this] { GuardEvent([&] { pmiChangeParamsClick(); }); });
+    connect(pmiMoveRooms, &QAction::triggered, actEditMoveRooms, &QAction::trigger);
+    connect(pmiDeleteRooms, &QAction::triggered, actEditDeleteRooms, &QAction::trigger);
 }
 
 void TfrmMain::ConnectViews()

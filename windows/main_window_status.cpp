@@ -68,8 +68,14 @@ void TfrmMain::UpdateCommandStates()
     for (QAction* action : {actViewShifts, actViewPowerups, actCheckWallSwim, actCheckL3Grass, actCheckUnassignedEvents,
                             actToolsDuplicateAllRooms, actToolsMultiRoomParam, actGotoRoom, actGotoNextRoom, actGotoPreviousRoom})
         action->setEnabled(rooms && action->property("handled").toBool());
-    pmiDuplicate->setEnabled(rooms && actToolsDuplicateAllRooms->property("handled").toBool());
-    pmiChangeParams->setEnabled(rooms && actToolsMultiRoomParam->property("handled").toBool());
+    for (QAction* action : {actEditDeleteRooms, actEditMoveRooms})
+        action->setEnabled(rooms && action->property("handled").toBool());
+    for (QAction* action : {actFileLevelProperties, actEditAddRoom})
+        action->setEnabled(level && action->property("handled").toBool());
+    pmiDuplicate->setEnabled(actToolsDuplicateAllRooms->isEnabled());
+    pmiChangeParams->setEnabled(actToolsMultiRoomParam->isEnabled());
+    pmiMoveRooms->setEnabled(actEditMoveRooms->isEnabled());
+    pmiDeleteRooms->setEnabled(actEditDeleteRooms->isEnabled());
     const std::array<bool, 3> shifts = navigation_.ShiftsToFollow();
     for (std::size_t i = 0; i < shifts.size(); ++i)
         actFollowShift[i]->setEnabled(shifts[i]);

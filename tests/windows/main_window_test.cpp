@@ -88,9 +88,10 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
     QStringList menus = Captions(window->menuBar()->actions());
     EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Layer", "GoTo", "&View", "&Check", "&Tools", "&Help"}));
     const auto items = [&](int menu) { return Captions(window->menuBar()->actions()[menu]->menu()->actions()); };
-    EXPECT_EQ(items(0), QStringList({"&New", "&Open...", "Open installed level...", "&Save", "Sa&ve as...", "-",
+    EXPECT_EQ(items(0), QStringList({"&New...", "&Open...", "Open installed level...", "&Save", "Sa&ve as...",
+                                     "Level properties...", "-",
                                      "&1 - ", "&2 - ", "&3 - ", "&4 - ", "&5 - ", "-", "E&xit"}));
-    EXPECT_EQ(items(1), QStringList({"&Undo", "&Redo"}));
+    EXPECT_EQ(items(1), QStringList({"&Undo", "&Redo", "-", "Add room...", "Delete rooms", "Move rooms..."}));
     EXPECT_EQ(items(2), QStringList({"Gradient image", "Layer 0 - background tile", "Layer 1 - background tile",
                                      "Layer 2 - background tile", "Layer 3 - collision tile", "Layer 4 - background sprite",
                                      "Layer 5 - background sprite", "Layer 6 - foreground sprite",
@@ -103,7 +104,8 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                      "Test-play level"}));
     EXPECT_EQ(items(7), QStringList({"Show help...", "-", "About..."}));
     EXPECT_EQ(Captions(Find<QMenu>("pmMap").actions()),
-              QStringList({"Selected rooms:", "    Duplicate...", "    Change parameters..."}));
+              QStringList({"Selected rooms:", "    Duplicate...", "    Change parameters...", "    Move...", "    Delete", "-",
+                           "Add room here"}));
 
     struct TShortcut {
         const char* Action;
@@ -116,6 +118,9 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                       TShortcut{"actFileExit", {QKeySequence("Alt+X")}},
                                       TShortcut{"actEditUndo", {QKeySequence("Ctrl+Z")}},
                                       TShortcut{"actEditRedo", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+                                      TShortcut{"actEditAddRoom", {QKeySequence("Ctrl+Shift+N")}},
+                                      TShortcut{"actEditDeleteRooms", {QKeySequence("Ctrl+Shift+Del")}},
+                                      TShortcut{"actEditMoveRooms", {QKeySequence("Ctrl+M")}},
                                       TShortcut{"actGotoRoom", {QKeySequence("Ctrl+G")}},
                                       TShortcut{"actGotoNextRoom", {QKeySequence("Ctrl+PgDown")}},
                                       TShortcut{"actGotoPreviousRoom", {QKeySequence("Ctrl+PgUp")}}})
