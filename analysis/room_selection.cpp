@@ -51,17 +51,26 @@ bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
     return firstAt_.Find(x, y) != nullptr;
 }
 
-void TRoomSelection::Remove(const std::vector<TPWRoom*>& rooms)
+void TRoomSelection::Remove(const std::vector<TPWRoom*>& rooms) { Follow(rooms, {}); }
+
+void TRoomSelection::Follow(const std::vector<TPWRoom*>& removed, const std::vector<TPWRoom*>& inserted)
 {
+    const auto key = [](const TPWRoom* room) { return reinterpret_cast<std::uintptr_t>(room); };
     TFlatIndex<bool> leaving;
-    for (const TPWRoom* room : rooms)
-        leaving.Add(reinterpret_cast<std::uintptr_t>(room), true);
+    for (const TPWRoom* room : removed)
+        leaving.Add(key(room), true);
+    TFlatIndex<bool> back;
+    for (const TPWRoom* room : inserted)
+        back.Add(key(room), true);
     const std::vector<TPWRoom*> kept = rooms_;
     const std::vector<TMapPosition> keptPositions = roomPositions_;
     Clear();
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        if (!leaving.Find(reinterpret_cast<std::uintptr_t>(kept[i])))
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!leaving.Find(key(kept[i])))
             Add(*kept[i], keptPositions[i]);
+        else if (back.Find(key(kept[i])))
+            Add(*kept[i]);
+    }
 }
 
 void TRoomSelection::Clear()

@@ -22,6 +22,9 @@ public:
     // Drops those of the rooms that are selected, keeping the others in order; the rooms dropped
     // are compared only, so they may be gone already.
     void Remove(const std::vector<TPWRoom*>& rooms);
+    // Follows a change of the level: drops the removed rooms that were not inserted again and
+    // takes the new positions of those that were (moved rooms), keeping the order.
+    void Follow(const std::vector<TPWRoom*>& removed, const std::vector<TPWRoom*>& inserted);
     void Clear();
 
     bool Contains(const TPWRoom& room) const;

@@ -33,5 +33,23 @@ TEST(RoomSelectionTest, RectangleAddsRoomsInRoomOrderEachOnce)
     EXPECT_EQ(selection.Rooms().size(), 6u);
 }
 
+TEST(RoomSelectionTest, FollowsRemovedAndMovedRoomsInItsOrder)
+{
+    TPWLevel level;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}})
+        level.AddRoom(x, y, TRoomData{});
+    TRoomSelection selection;
+    selection.SelectRange(level, 0, 0, 3, 0);
+    TPWRoom* moved = level.Rooms()[1].get();
+    TPWRoom* deleted = level.Rooms()[2].get();
+    auto detached = level.RemoveRooms({deleted});
+    level.MoveRooms({moved}, 0, 5);
+    selection.Follow({deleted, moved}, {moved});
+    EXPECT_EQ(Positions(selection), (std::vector<std::pair<int, int>>{{0, 0}, {1, 5}, {3, 0}}));
+    EXPECT_TRUE(selection.ContainsPosition(1, 5));
+    EXPECT_FALSE(selection.ContainsPosition(1, 0)) << "the moved room's old place is no longer selected";
+    EXPECT_FALSE(selection.ContainsPosition(2, 0));
+}
+
 }  // namespace
 }  // namespace rw

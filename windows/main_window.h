@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "level/level.h"
 #include "views/mouse_info.h"
@@ -212,6 +214,14 @@ private:
     void actHelpAboutExecute();
     void StartVersionCheck();
 
+    // Rooms added and deleted (main_window_rooms.cpp).
+    void AddRoomAt(TMapPosition position, bool likeCurrentRoom);
+    void actEditAddRoomExecute();
+    void ShowMapMenu(TPWMapView& map, QPoint point);
+    void pmiAddRoomHereClick();
+    std::vector<TPWRoom*> RoomsToChange();
+    void actEditDeleteRoomsExecute();
+
     // The list windows (main_window_lists.cpp).
     void CreateListWindows();
     // Each list window shows the level's rows, or none; on every open and close of a level.
@@ -234,6 +244,8 @@ private:
     // from the game folder it was opened with.
     std::unique_ptr<TPWObjectCollection> powerPictures_;
     bool syncingSelection_ = false;
+    // Where the map's pop-up menu was opened, when no room is there.
+    std::optional<TMapPosition> mapMenuPosition_;
     bool forwardingWheel_ = false;
     // The key press last seen on its way through the window's widgets, so that it acts once.
     const QEvent* keySeen_ = nullptr;

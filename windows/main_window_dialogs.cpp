@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "views/dialog_keys.h"
 #include "windows/installed_level_list.h"
@@ -66,6 +67,15 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
         QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question, QMessageBox::Ok | QMessageBox::Cancel, &parent);
         box.setTextFormat(Qt::PlainText);
         return Ask(box) == QMessageBox::Ok;
+    };
+    dialogs.ConfirmDelete = [](QWidget& parent, const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Roomwright"), question, QMessageBox::NoButton, &parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* remove = box.addButton(QStringLiteral("&Delete"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(remove);
+        Ask(box);
+        return box.clickedButton() == remove;
     };
     dialogs.ChooseGameExecutable = [](QWidget& parent) {
         return PathOf(QFileDialog::getOpenFileName(&parent, QStringLiteral("Where is your Pallowen exe:"), QStringLiteral("."),

@@ -27,6 +27,8 @@ struct TMainWindowDialogs {
     std::function<bool(QWidget& parent, const QString& question)> AskRestoreRecovery;
     // OK or Cancel; true for OK.
     std::function<bool(QWidget& parent, const QString& question)> Confirm;
+    // A question whose default answer "Delete" goes ahead; true for it, false for "Cancel".
+    std::function<bool(QWidget& parent, const QString& question)> ConfirmDelete;
     // The game program for the game folder.
     std::function<std::string(QWidget& parent)> ChooseGameExecutable;
     // Runs a dialog of the window modally and gives its result.

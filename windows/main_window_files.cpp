@@ -165,7 +165,7 @@ void TfrmMain::OnDocumentChange(const TLevelChange& change)
         UpdateStartMarker();
     if (!change.Removed.empty())
         for (TPWMapView* map : {mvMainSmall, mvMainLarge}) {
-            map->SelectedRooms().Remove(change.Removed);
+            map->SelectedRooms().Follow(change.Removed, change.Inserted);
             map->update();
         }
 }

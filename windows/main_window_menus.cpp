@@ -69,8 +69,10 @@ void TfrmMain::CreateActions()
 
     actEditAddRoom = MakeAction("actEditAddRoom", "Edit", QStringLiteral("Add room..."));
     actEditAddRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    Handle(actEditAddRoom, &TfrmMain::actEditAddRoomExecute);
     actEditDeleteRooms = MakeAction("actEditDeleteRooms", "Edit", QStringLiteral("Delete rooms"));
     actEditDeleteRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    Handle(actEditDeleteRooms, &TfrmMain::actEditDeleteRoomsExecute);
     actEditMoveRooms = MakeAction("actEditMoveRooms", "Edit", QStringLiteral("Move rooms..."));
     actEditMoveRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
@@ -225,6 +227,7 @@ void TfrmMain::CreateMenus()
     connect(pmiChangeParams, &QAction::triggered, this, [this] { GuardEvent([&] { pmiChangeParamsClick(); }); });
     connect(pmiMoveRooms, &QAction::triggered, actEditMoveRooms, &QAction::trigger);
     connect(pmiDeleteRooms, &QAction::triggered, actEditDeleteRooms, &QAction::trigger);
+    connect(pmiAddRoomHere, &QAction::triggered, this, [this] { GuardEvent([&] { pmiAddRoomHereClick(); }); });
 }
 
 void TfrmMain::ConnectViews()
@@ -242,7 +245,14 @@ void TfrmMain::ConnectViews()
     for (TPWMapView* map : {mvMainSmall, mvMainLarge}) {
         map->OnRoomSelectionChanged = [this](TPWMapView& sender) { MapRoomSelectionChanged(sender); };
         connect(map, &QWidget::customContextMenuRequested, this,
-                [this, map](const QPoint& point) { pmMap->popup(map->mapToGlobal(point)); });
+                [this, map](const QPoint& point) { GuardEvent([&] { ShowMapMenu(*map, point); }); });
+        // Delete on a map that has the keyboard focus deletes its rooms.
+        map->setFocusPolicy(Qt::ClickFocus);
+        auto* deleteKey = new QAction(map);
+        deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
+        deleteKey->setShortcutContext(Qt::WidgetShortcut);
+        map->addAction(deleteKey);
+        connect(deleteKey, &QAction::triggered, actEditDeleteRooms, &QAction::trigger);
     }
     for (QPlainTextEdit* memo : {mPallowenScript, mPallowenScriptSmall})
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] { GuardEvent([&] { ScriptChanged(*memo); }); });

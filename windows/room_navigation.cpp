@@ -1,6 +1,7 @@
 #include "windows/room_navigation.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "editing/level_document.h"
 #include "level/map_position.h"
@@ -66,6 +67,22 @@ bool TRoomNavigation::StepInList(int direction)
         return false;
     const TPWRoom& next = *rooms[static_cast<std::size_t>(index)];
     return GoTo(next.X(), next.Y());
+}
+
+bool TRoomNavigation::GoToNearest()
+{
+    if (!document_)
+        return false;
+    const TPWRoom* nearest = nullptr;
+    std::int64_t nearestDistance = 0;
+    for (const auto& room : document_->Level().Rooms()) {
+        const std::int64_t distance = std::abs(std::int64_t{room->X()} - x_) + std::abs(std::int64_t{room->Y()} - y_);
+        if (!nearest || distance < nearestDistance) {
+            nearest = room.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest && GoTo(nearest->X(), nearest->Y());
 }
 
 bool TRoomNavigation::FollowShift(int index)

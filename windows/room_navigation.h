@@ -32,6 +32,9 @@ public:
     bool GoToNeighbor(TEdge edge);
     // The next (+1) or previous (-1) room in the level's list; from no room, the first or the last.
     bool StepInList(int direction);
+    // Goes to the room nearest the position: the smallest |dx| + |dy|, the earliest in the room
+    // list on a tie; false when the level has no room.
+    bool GoToNearest();
     // Follows the current room's shift "A", "B" or "C" (index 0 to 2).
     bool FollowShift(int index);
     // Which of the current room's shifts A, B and C lead somewhere.

@@ -35,6 +35,10 @@ MainWindowTest::MainWindowTest() : settings(folder / "Roomwright.ini", [](const 
         questions.push_back(question);
         return confirmAnswer;
     };
+    window->Dialogs.ConfirmDelete = [this](QWidget&, const QString& question) {
+        questions.push_back(question);
+        return confirmAnswer;
+    };
     window->Dialogs.OpenUrl = [this](const QUrl& address) { openedUrls.push_back(address); };
     window->Dialogs.ChooseGameExecutable = [this](QWidget&) { return gameExecutableAnswer; };
     window->Dialogs.ShowModal = [this](QDialog& dialog) {

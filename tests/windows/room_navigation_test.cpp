@@ -83,5 +83,25 @@ TEST_F(RoomNavigationTest, ShiftsToFollowFollowTheRoomsLines)
     EXPECT_EQ(edits, 1) << "another room's edit is not the current room's";
 }
 
+TEST(RoomNavigationNearestTest, GoesToTheNearestRoomAndTheEarliestOfEquallyNearOnes)
+{
+    TDocumentFixture fixture([](TPWLevel& level) {
+        for (const TMapPosition position : {TMapPosition{1001, 1001}, {1002, 1002}, {1000, 1000}, {1004, 1001}})
+            level.AddRoom(position.X, position.Y, TRoomData{});
+    });
+    TRoomNavigation navigation;
+    navigation.SetDocument(fixture.document.get());
+    ASSERT_TRUE(navigation.GoTo(1001, 1001));
+    fixture.document->RemoveRooms({&fixture.Room(1001, 1001)});
+    ASSERT_TRUE(navigation.GoToNearest());
+    EXPECT_EQ(navigation.Room(), &fixture.Room(1002, 1002)) << "two rooms lie 2 away; the earlier in the list wins";
+    fixture.document->RemoveRooms({navigation.Room()});
+    ASSERT_TRUE(navigation.GoToNearest());
+    EXPECT_EQ(navigation.Room(), &fixture.Room(1004, 1001)) << "3 away beats 4 away, whatever the list order";
+    fixture.document->RemoveRooms({&fixture.Room(1000, 1000), navigation.Room()});
+    EXPECT_FALSE(navigation.GoToNearest());
+    EXPECT_EQ(navigation.Room(), nullptr);
+}
+
 }  // namespace
 }  // namespace rw::test
