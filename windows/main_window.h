@@ -226,6 +226,7 @@ private:
     void CreateListWindows();
     // Each list window shows the level's rows, or none; on every open and close of a level.
     void ShowLevelInListWindows(TPWLevel* level);
+    void ListWindowsFollow(const TLevelChange& change);
     void actViewPowerupsExecute();
     void actViewShiftsExecute();
     void actViewShiftsLeadingHereExecute();

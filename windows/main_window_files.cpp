@@ -168,6 +168,7 @@ void TfrmMain::OnDocumentChange(const TLevelChange& change)
             map->SelectedRooms().Follow(change.Removed, change.Inserted);
             map->update();
         }
+    ListWindowsFollow(change);
 }
 
 void TfrmMain::OnLevelChanged(TPWLevel&) { UpdateStatusBar(); }

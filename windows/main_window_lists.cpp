@@ -1,3 +1,5 @@
+#include "analysis/link_checker.h"
+#include "editing/level_document.h"
 #include "windows/link_list_window.h"
 #include "windows/main_window.h"
 #include "windows/powerup_list_window.h"
@@ -24,6 +26,21 @@ void TfrmMain::ShowLevelInListWindows(TPWLevel* level)
     frmViewPowerups->ShowLevel(level);
     frmWallSwimList->ShowLevel(level);
     frmLinkList->ShowLevel(level);
+}
+
+// The lists follow every change of the level's shape, and the shift lists every change of its
+// shifts. Whole-level scans run only for lists on screen.
+void TfrmMain::ListWindowsFollow(const TLevelChange& change)
+{
+    TPWLevel& level = *CurrentLevel();
+    if (frmShiftList->Follow(level) && CurrentRoom())
+        frmShiftsToHere->ShowRoom(*CurrentRoom());
+    if (change.Inserted.empty() && change.Removed.empty())
+        return;
+    if (frmViewPowerups->isVisible())
+        frmViewPowerups->ShowLevel(&level);
+    if (frmLinkList->isVisible())
+        frmLinkList->ShowResults(CheckLinks(level));
 }
 
 void TfrmMain::actViewPowerupsExecute()

@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 #include "level/level.h"
+#include "windows/link_list_window.h"
+#include "windows/shift_list_window.h"
 #include "tests/windows/main_window_fixture.h"
 #include "views/map_view.h"
 #include "views/room_view.h"
@@ -171,6 +174,26 @@ TEST_F(RoomAddDeleteTest, TheStartRoomIsNotDeleted)
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(Level().Rooms().size(), rooms);
     EXPECT_FALSE(window->UndoStack()->canUndo());
+}
+
+TEST_F(RoomAddDeleteTest, TheListWindowsFollowDeletionsAndTheirUndo)
+{
+    Open(meadow);
+    confirmAnswer = true;
+    auto& shifts = Find<TfrmShiftList>("frmShiftList");
+    auto& links = Find<TfrmLinkList>("frmLinkList");
+    Action("actViewShifts").trigger();
+    links.show();
+    const int shiftRows = shifts.List().topLevelItemCount();
+    ASSERT_EQ(links.List().topLevelItemCount(), 0) << "the demo level's links all lead somewhere";
+
+    Select({{1010, 1000}, {1011, 1000}});
+    PressCtrlShift(Qt::Key_Delete);
+    EXPECT_EQ(shifts.List().topLevelItemCount(), shiftRows - 1) << "the shift C of room 1011 went with it";
+    EXPECT_GT(links.List().topLevelItemCount(), 0) << "links into the deleted room lead nowhere now";
+    window->UndoStack()->undo();
+    EXPECT_EQ(shifts.List().topLevelItemCount(), shiftRows);
+    EXPECT_EQ(links.List().topLevelItemCount(), 0);
 }
 
 }  // namespace
