@@ -23,17 +23,6 @@ namespace rw::cli {
 
 namespace {
 
-// The rooms of each rectangle, added as drags on the map add them.
-TRoomSelection SelectRooms(const TPWLevel& level, const std::vector<std::string>& rectangles)
-{
-    TRoomSelection selection;
-    for (const std::string& rectangle : rectangles) {
-        const auto corners = ParseNumberList(rectangle, 4, "--select");
-        selection.SelectRange(level, corners[0], corners[1], corners[2], corners[3]);
-    }
-    return selection;
-}
-
 void SetDuplicatorSetting(TRoomDuplicatorSettings& settings, const std::string& assignment)
 {
     const std::pair<const char*, bool TRoomDuplicatorSettings::*> names[] = {

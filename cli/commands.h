@@ -42,5 +42,6 @@ std::vector<TCommand> AddSettingsCommand(CLI::App& app, const TGlobalOptions& op
 std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddRoomCommands(CLI::App& app, const TGlobalOptions& options);
+std::vector<TCommand> AddFindCommands(CLI::App& app, const TGlobalOptions& options);
 
 }  // namespace rw::cli

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
 
     std::vector<rw::cli::TCommand> commands = rw::cli::AddLevelCommands(app, options);
     for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddBulkCommands(app, options),
-                      rw::cli::AddRoomCommands(app, options),
+                      rw::cli::AddRoomCommands(app, options), rw::cli::AddFindCommands(app, options),
                       rw::cli::AddMaskCommand(app, options), rw::cli::AddRenderCommand(app, options),
                       rw::cli::AddSettingsCommand(app, options)})
         for (auto& command : more)

@@ -484,6 +484,33 @@ class CliTest(unittest.TestCase):
             with self.subTest(bad=bad):
                 self.assertEqual(run("move-rooms", folder, self.root / "bad", "--select", "1,0,1,0", *bad).returncode, 2)
 
+    def test_find_lists_cells_and_lines_in_room_list_order(self):
+        rooms = [(7, 1, record(7, 1, 4)[1]), (2, 1, record(2, 1, 5)[1]), (4, 9, record(4, 9, 6)[1])]
+        folder = self.level(map_bytes=map_of(*rooms), world=b"[x2y1]\r\nMessage=a gate\r\nGate=2\r\n[x4y9]\r\nX=gate\r\n")
+
+        def cells(layer, match, chosen):
+            return [{"RoomX": x, "RoomY": y, "Layer": layer, "X": cell % 25, "Y": cell // 25}
+                    for x, y, data in rooms if (x, y) in chosen for cell in range(250) if match(data, cell)]
+
+        everywhere = {(x, y) for x, y, _ in rooms}
+        tile = rooms[0][2][2 * 250 + 17]
+        self.assertEqual(self.json_of("find", folder, "--tile", f"2:{tile}"),
+                         cells(2, lambda data, cell: data[2 * 250 + cell] == tile, everywhere))
+        base = 1000 + (6 - 4) * 500
+        bank, obj = rooms[1][2][base + 250 + 3], rooms[1][2][base + 3]
+        found = self.json_of("find", folder, "--object", f"6:{bank}:{obj}")
+        self.assertEqual(found, cells(6, lambda data, cell: (data[base + 250 + cell], data[base + cell]) == (bank, obj), everywhere))
+        self.assertTrue(found)
+        # Rectangles chosen in another order still give the room list's order.
+        self.assertEqual(self.json_of("find", folder, "--tile", f"2:{tile}", "--select", "4,9,4,9", "--select", "7,1,7,1"),
+                         cells(2, lambda data, cell: data[2 * 250 + cell] == tile, {(7, 1), (4, 9)}))
+        self.assertEqual(self.json_of("find", folder, "--text", "Gate"), [{"RoomX": 2, "RoomY": 1, "Line": 1, "Text": "Gate=2"}])
+        self.assertEqual(len(self.json_of("find", folder, "--text", "gate")), 2)
+        for wrong in (["--tile", "4:1"], ["--object", "3:0:1"], ["--tile", "1:256"], ["--text", ""], [],
+                      ["--tile", "1:2", "--text", "x"], ["--tile", "1,2"]):
+            with self.subTest(wrong=wrong):
+                self.assertEqual(run("find", folder, *wrong).returncode, 2)
+
     def test_wallswims_lists_the_checkers_findings(self):
         open_room = bytes(3006)
         solid = bytearray(3006)
