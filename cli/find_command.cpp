@@ -10,14 +10,18 @@
 #include "cli/json_records.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
+#include "editing/level_document.h"
+#include "editing/replace_edit.h"
 #include "level/level.h"
 
 namespace rw::cli {
 
 namespace {
 
-struct TFindArguments {
+// The arguments of find and of replace, which adds the output folder and the new values.
+struct TQueryArguments {
     std::string Level;
+    std::string OutDir;
     std::string Tile;
     std::string Object;
     std::string Text;
@@ -27,6 +31,20 @@ struct TFindArguments {
     CLI::Option* TextOption = nullptr;
 };
 
+struct TTileReplace {
+    TTileQuery Find;
+    std::uint8_t Tile = 0;
+};
+struct TObjectReplace {
+    TObjectQuery Find;
+    std::uint8_t Bank = 0;
+    std::uint8_t Object = 0;
+};
+struct TTextReplace {
+    std::string Find;
+    std::string Replacement;
+};
+
 std::uint8_t ByteArgument(std::int32_t value, const char* what)
 {
     if (value < 0 || value > 255)
@@ -34,18 +52,86 @@ std::uint8_t ByteArgument(std::int32_t value, const char* what)
     return static_cast<std::uint8_t>(value);
 }
 
+int LayerArgument(std::int32_t value, int first, int last)
+{
+    if (value < first || value > last)
+        throw TUsageError("The layer is " + std::to_string(first) + " to " + std::to_string(last) + ", not " +
+                          std::to_string(value));
+    return value;
+}
+
+// The tile query of the numbers' first two, the object query of their first three.
+TTileQuery TileQuery(const std::vector<std::int32_t>& numbers)
+{
+    return {LayerArgument(numbers[0], 0, TileLayerCount - 1), ByteArgument(numbers[1], "A tile")};
+}
+
+TObjectQuery ObjectQuery(const std::vector<std::int32_t>& numbers)
+{
+    return {LayerArgument(numbers[0], TileLayerCount, TileLayerCount + ObjectLayerCount - 1),
+            ByteArgument(numbers[1], "A bank"), ByteArgument(numbers[2], "An object")};
+}
+
+[[noreturn]] void ThrowNoQuery(const char* command, const char* forms)
+{
+    throw TUsageError(std::string(command) + " needs one of " + forms);
+}
+
+using TFindQuery = std::variant<TTileQuery, TObjectQuery, std::string>;
+
+TFindQuery FindQueryOf(const TQueryArguments& args)
+{
+    if (*args.TileOption)
+        return TileQuery(ParseNumberList(args.Tile, 2, "--tile", ':'));
+    if (*args.ObjectOption)
+        return ObjectQuery(ParseNumberList(args.Object, 3, "--object", ':'));
+    if (*args.TextOption && !args.Text.empty())
+        return args.Text;
+    ThrowNoQuery("find", "--tile L:T, --object L:B:O, --text TEXT (not empty)");
+}
+
+// "OLD:NEW", a colon inside either written as "\:".
+TTextReplace TextReplaceOf(const std::string& argument)
+{
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        if (argument[i] == '\\' && i + 1 < argument.size() && argument[i + 1] == ':')
+            parts.back() += argument[++i];
+        else if (argument[i] == ':')
+            parts.emplace_back();
+        else
+            parts.back() += argument[i];
+    }
+    if (parts.size() != 2 || parts[0].empty())
+        throw TUsageError("--text takes OLD:NEW with OLD not empty and a colon inside either written as \\:, not \"" +
+                          argument + "\"");
+    return {parts[0], parts[1]};
+}
+
+using TReplaceQuery = std::variant<TTileReplace, TObjectReplace, TTextReplace>;
+
+TReplaceQuery ReplaceQueryOf(const TQueryArguments& args)
+{
+    if (*args.TileOption) {
+        const auto numbers = ParseNumberList(args.Tile, 3, "--tile", ':');
+        return TTileReplace{TileQuery(numbers), ByteArgument(numbers[2], "A tile")};
+    }
+    if (*args.ObjectOption) {
+        const auto numbers = ParseNumberList(args.Object, 5, "--object", ':');
+        return TObjectReplace{ObjectQuery(numbers), ByteArgument(numbers[3], "A bank"), ByteArgument(numbers[4], "An object")};
+    }
+    if (*args.TextOption)
+        return TextReplaceOf(args.Text);
+    ThrowNoQuery("replace", "--tile L:T:U, --object L:B:O:B2:O2, --text OLD:NEW");
+}
+
 // Every room in list order, or the selected ones in list order.
 std::vector<TPWRoom*> RoomsToSearch(const TPWLevel& level, const std::vector<std::string>& rectangles)
 {
     std::vector<TPWRoom*> rooms;
-    if (rectangles.empty()) {
-        for (const auto& room : level.Rooms())
-            rooms.push_back(room.get());
-        return rooms;
-    }
     const TRoomSelection selection = SelectRooms(level, rectangles);
     for (const auto& room : level.Rooms())
-        if (selection.Contains(*room))
+        if (rectangles.empty() || selection.Contains(*room))
             rooms.push_back(room.get());
     return rooms;
 }
@@ -77,35 +163,9 @@ void PrintLines(const std::vector<TLineFinding>& findings)
     printer.Finish();
 }
 
-int LayerArgument(std::int32_t value, int first, int last)
+void Find(const TQueryArguments& args, const TGlobalOptions& options)
 {
-    if (value < first || value > last)
-        throw TUsageError("The layer is " + std::to_string(first) + " to " + std::to_string(last) + ", not " +
-                          std::to_string(value));
-    return value;
-}
-
-using TQuery = std::variant<TTileQuery, TObjectQuery, std::string>;
-
-TQuery QueryOf(const TFindArguments& args)
-{
-    if (*args.TileOption) {
-        const auto numbers = ParseNumberList(args.Tile, 2, "--tile", ':');
-        return TTileQuery{LayerArgument(numbers[0], 0, TileLayerCount - 1), ByteArgument(numbers[1], "A tile")};
-    }
-    if (*args.ObjectOption) {
-        const auto numbers = ParseNumberList(args.Object, 3, "--object", ':');
-        return TObjectQuery{LayerArgument(numbers[0], TileLayerCount, TileLayerCount + ObjectLayerCount - 1),
-                            ByteArgument(numbers[1], "A bank"), ByteArgument(numbers[2], "An object")};
-    }
-    if (*args.TextOption && !args.Text.empty())
-        return args.Text;
-    throw TUsageError("find needs one of --tile L:T, --object L:B:O, --text TEXT (not empty)");
-}
-
-void Find(const TFindArguments& args, const TGlobalOptions& options)
-{
-    const TQuery query = QueryOf(args);
+    const TFindQuery query = FindQueryOf(args);
     const auto level = LoadLevel(args.Level, options);
     const std::vector<TPWRoom*> rooms = RoomsToSearch(*level, args.Select);
     if (const auto* tile = std::get_if<TTileQuery>(&query))
@@ -116,23 +176,74 @@ void Find(const TFindArguments& args, const TGlobalOptions& options)
         PrintLines(FindText(rooms, std::get<std::string>(query)));
 }
 
+// Rewrites the findings and gives how many cells or lines changed.
+std::size_t Replace(TLevelDocument& document, const std::vector<TPWRoom*>& rooms, const TReplaceQuery& query)
+{
+    std::unique_ptr<TReplaceEdit> edit;
+    std::size_t found = 0;
+    bool changes = false;
+    if (const auto* tile = std::get_if<TTileReplace>(&query)) {
+        const auto cells = FindCells(rooms, tile->Find);
+        found = cells.size();
+        changes = tile->Tile != tile->Find.Tile;
+        edit = TReplaceEdit::Tiles(document, cells, tile->Tile);
+    } else if (const auto* object = std::get_if<TObjectReplace>(&query)) {
+        const auto cells = FindCells(rooms, object->Find);
+        found = cells.size();
+        changes = object->Bank != object->Find.Bank || object->Object != object->Find.Object;
+        edit = TReplaceEdit::Objects(document, cells, object->Bank, object->Object);
+    } else {
+        const auto& text = std::get<TTextReplace>(query);
+        const auto lines = FindText(rooms, text.Find);
+        found = lines.size();
+        changes = text.Replacement != text.Find;
+        edit = TReplaceEdit::Text(lines, text.Find, text.Replacement);
+    }
+    if (edit)
+        edit->Redo(document);
+    return changes ? found : 0;
+}
+
+void Replace(const TQueryArguments& args, const TGlobalOptions& options)
+{
+    const TReplaceQuery query = ReplaceQueryOf(args);
+    TLevelDocument document(LoadLevel(args.Level, options));
+    const std::size_t changed = Replace(document, RoomsToSearch(document.Level(), args.Select), query);
+    PrintJson(TJson{{"saved", Latin1ToUtf8(SaveLevelTo(document.Level(), args.OutDir))}, {"changed", changed}});
+}
+
+// The options of a find or replace command; exactly one of --tile, --object and --text.
+void AddQueryOptions(CLI::App& command, TQueryArguments& args, const char* tile, const char* object, const char* text)
+{
+    command.add_option("LEVEL", args.Level, "Level folder or its map file")->required();
+    args.TileOption = command.add_option("--tile", args.Tile, tile);
+    args.ObjectOption = command.add_option("--object", args.Object, object);
+    args.TextOption = command.add_option("--text", args.Text, text);
+    command.add_option("--select", args.Select, "Rooms of a map rectangle X1,Y1,X2,Y2 (repeatable)");
+    for (CLI::Option* query : {args.TileOption, args.ObjectOption, args.TextOption})
+        for (CLI::Option* other : {args.TileOption, args.ObjectOption, args.TextOption})
+            if (query != other)
+                query->excludes(other);
+}
+
 }  // namespace
 
 std::vector<TCommand> AddFindCommands(CLI::App& app, const TGlobalOptions& options)
 {
-    auto find = std::make_shared<TFindArguments>();
+    auto find = std::make_shared<TQueryArguments>();
     CLI::App* finder = app.add_subcommand("find", "Cells holding a tile or object, or script lines holding a text");
-    finder->add_option("LEVEL", find->Level, "Level folder or its map file")->required();
-    find->TileOption = finder->add_option("--tile", find->Tile, "L:T, the tile byte T on tile layer L (0-3)");
-    find->ObjectOption = finder->add_option("--object", find->Object, "L:B:O, object O of bank B on object layer L (4-7)");
-    find->TextOption = finder->add_option("--text", find->Text, "A text in the rooms' script lines, letter case kept");
-    finder->add_option("--select", find->Select, "Rooms of a map rectangle X1,Y1,X2,Y2 (repeatable)");
-    const std::vector<CLI::Option*> queries{find->TileOption, find->ObjectOption, find->TextOption};
-    for (CLI::Option* query : queries)
-        for (CLI::Option* other : queries)
-            if (query != other)
-                query->excludes(other);
-    return {{finder, [find, &options] { Find(*find, options); }}};
+    AddQueryOptions(*finder, *find, "L:T, the tile byte T on tile layer L (0-3)",
+                    "L:B:O, object O of bank B on object layer L (4-7)", "A text in the rooms' script lines, letter case kept");
+
+    auto replace = std::make_shared<TQueryArguments>();
+    CLI::App* replacer = app.add_subcommand("replace", "Rewrite every finding of the matching find");
+    AddQueryOptions(*replacer, *replace, "L:T:U, tile T on tile layer L becomes U",
+                    "L:B:O:B2:O2, object O of bank B on object layer L becomes object O2 of bank B2",
+                    "OLD:NEW, each OLD in the script lines becomes NEW (a colon in either written as \\:)");
+    replacer->add_option("OUTDIR", replace->OutDir, "Folder to save to (created when missing)")->required();
+
+    return {{finder, [find, &options] { Find(*find, options); }},
+            {replacer, [replace, &options] { Replace(*replace, options); }}};
 }
 
 }  // namespace rw::cli

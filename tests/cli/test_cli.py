@@ -511,6 +511,48 @@ class CliTest(unittest.TestCase):
             with self.subTest(wrong=wrong):
                 self.assertEqual(run("find", folder, *wrong).returncode, 2)
 
+    def test_replace_rewrites_every_finding_and_only_those(self):
+        rooms = [(7, 1, record(7, 1, 4)[1]), (2, 1, record(2, 1, 5)[1])]
+        world = b"[x7y1]\r\nA=a:b a:b\r\nB=xa:bx\r\n[x2y1]\r\nC=none\r\n"
+        folder = self.level(map_bytes=map_of(*rooms), world=world)
+
+        def saved(*args):
+            out = self.root / f"out{len(list(self.root.iterdir()))}"
+            result = self.json_of("replace", folder, out, *args)
+            self.assertEqual(result["saved"], str(out / "Map.bin"))
+            plain = gzip.decompress((out / "Map.bin").read_bytes())
+            # One-digit positions: each record is "xXyY", a zero, the size and 3006 bytes.
+            return result["changed"], [plain[i * 3015 + 9:(i + 1) * 3015] for i in range(len(rooms))], out
+
+        tile = rooms[0][2][1 * 250 + 5]
+        changed, datas, _ = saved("--tile", f"1:{tile}:{(tile + 1) % 256}", "--select", "7,1,7,1")
+        expected = bytearray(rooms[0][2])
+        hits = [c for c in range(250) if expected[250 + c] == tile]
+        for c in hits:
+            expected[250 + c] = (tile + 1) % 256
+        self.assertEqual(changed, len(hits))
+        self.assertEqual(datas, [bytes(expected), rooms[1][2]], "the unselected room keeps its bytes")
+
+        base = 1000 + (5 - 4) * 500
+        bank, obj = rooms[1][2][base + 250], rooms[1][2][base]
+        changed, datas, _ = saved("--object", f"5:{bank}:{obj}:9:14")
+        for (x, y, data), after in zip(rooms, datas):
+            want = bytearray(data)
+            for c in range(250):
+                if (data[base + 250 + c], data[base + c]) == (bank, obj):
+                    want[base + 250 + c], want[base + c] = 9, 14
+            self.assertEqual(after, bytes(want))
+
+        changed, _, out = saved("--text", "a\\:b:<\\:>")
+        self.assertEqual(changed, 2)
+        lines = {tuple(r["scriptLines"]) for r in self.json_of("rooms", out)}
+        self.assertIn(("A=<:> <:>", "B=x<:>x"), lines)
+        self.assertIn(("C=none",), lines)
+        self.assertEqual(saved("--tile", f"1:{tile}:{tile}")[0], 0)
+        for wrong in (["--text", "a:b:c"], ["--text", ":x"], ["--tile", "1:2"], ["--object", "5:0:1:2"]):
+            with self.subTest(wrong=wrong):
+                self.assertEqual(run("replace", folder, self.root / "wrong", *wrong).returncode, 2)
+
     def test_wallswims_lists_the_checkers_findings(self):
         open_room = bytes(3006)
         solid = bytearray(3006)
