@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <vector>
 
+#include "analysis/level_find.h"
 #include "analysis/link_checker.h"
 #include "analysis/passability.h"
 #include "analysis/room_duplicator.h"
@@ -64,6 +66,24 @@ void ShiftListRebuild(benchmark::State& state)
     for (auto _ : state) {
         level.Shifts.Rebuild(level);
         benchmark::DoNotOptimize(level.Shifts.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * RoomCount(level));
+}
+
+// A tile on every tile layer and an object on every object layer, over every room.
+void FindOnEveryLayer(benchmark::State& state)
+{
+    TPWLevel& level = LoadedLevel(state);
+    std::vector<TPWRoom*> rooms;
+    for (const auto& room : level.Rooms())
+        rooms.push_back(room.get());
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (int layer = 0; layer < TileLayerCount; ++layer)
+            found += FindCells(rooms, TTileQuery{layer, 1}).size();
+        for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
+            found += FindCells(rooms, TObjectQuery{layer, 0, ShiftObjectA}).size();
+        benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * RoomCount(level));
 }
