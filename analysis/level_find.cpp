@@ -54,4 +54,23 @@ std::vector<TLineFinding> FindText(const std::vector<TPWRoom*>& rooms, std::stri
     return findings;
 }
 
+TFindings FindAll(const std::vector<TPWRoom*>& rooms, const TSearch& search)
+{
+    if (const auto* tile = std::get_if<TTileSearch>(&search))
+        return {FindCells(rooms, tile->Find), {}};
+    if (const auto* object = std::get_if<TObjectSearch>(&search))
+        return {FindCells(rooms, object->Find), {}};
+    return {{}, FindText(rooms, std::get<TTextSearch>(search).Find)};
+}
+
+bool ReplacementChanges(const TSearch& search)
+{
+    if (const auto* tile = std::get_if<TTileSearch>(&search))
+        return tile->Tile != tile->Find.Tile;
+    if (const auto* object = std::get_if<TObjectSearch>(&search))
+        return object->Bank != object->Find.Bank || object->Object != object->Find.Object;
+    const auto& text = std::get<TTextSearch>(search);
+    return text.Replacement != text.Find;
+}
+
 }  // namespace rw

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace rw {
@@ -42,5 +44,31 @@ std::vector<TCellFinding> FindCells(const std::vector<TPWRoom*>& rooms, const TT
 std::vector<TCellFinding> FindCells(const std::vector<TPWRoom*>& rooms, const TObjectQuery& query);
 // The script lines holding `text`, bytes compared as they are. Throws TError on an empty text.
 std::vector<TLineFinding> FindText(const std::vector<TPWRoom*>& rooms, std::string_view text);
+
+// A find with what replaces its findings: a tile, an object, or a text.
+struct TTileSearch {
+    TTileQuery Find;
+    std::uint8_t Tile = 0;
+};
+struct TObjectSearch {
+    TObjectQuery Find;
+    std::uint8_t Bank = 0;
+    std::uint8_t Object = 0;
+};
+struct TTextSearch {
+    std::string Find;
+    std::string Replacement;
+};
+using TSearch = std::variant<TTileSearch, TObjectSearch, TTextSearch>;
+
+// The cells a tile or object search finds, or the lines a text search finds.
+struct TFindings {
+    std::vector<TCellFinding> Cells;
+    std::vector<TLineFinding> Lines;
+    std::size_t Count() const { return Cells.size() + Lines.size(); }
+};
+TFindings FindAll(const std::vector<TPWRoom*>& rooms, const TSearch& search);
+// Whether replacing changes what it finds: the new value is not the one found.
+bool ReplacementChanges(const TSearch& search);
 
 }  // namespace rw

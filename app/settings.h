@@ -33,7 +33,15 @@ struct TWindowPlace {
 };
 
 // The list windows whose places are kept, in the order of their lines in Roomwright.ini.
-enum TListWindowSlot : std::size_t { lwsShiftList, lwsShiftsToHere, lwsPowerups, lwsWallSwims, lwsLinkList, ListWindowSlotCount };
+enum TListWindowSlot : std::size_t {
+    lwsShiftList,
+    lwsShiftsToHere,
+    lwsPowerups,
+    lwsWallSwims,
+    lwsLinkList,
+    lwsFindings,
+    ListWindowSlotCount
+};
 
 // What the program remembers between runs, kept one value per line in Roomwright.ini.
 // Messages about a missing, broken or unwritable file go to the function passed in.

@@ -31,20 +31,6 @@ struct TQueryArguments {
     CLI::Option* TextOption = nullptr;
 };
 
-struct TTileReplace {
-    TTileQuery Find;
-    std::uint8_t Tile = 0;
-};
-struct TObjectReplace {
-    TObjectQuery Find;
-    std::uint8_t Bank = 0;
-    std::uint8_t Object = 0;
-};
-struct TTextReplace {
-    std::string Find;
-    std::string Replacement;
-};
-
 std::uint8_t ByteArgument(std::int32_t value, const char* what)
 {
     if (value < 0 || value > 255)
@@ -77,21 +63,19 @@ TObjectQuery ObjectQuery(const std::vector<std::int32_t>& numbers)
     throw TUsageError(std::string(command) + " needs one of " + forms);
 }
 
-using TFindQuery = std::variant<TTileQuery, TObjectQuery, std::string>;
-
-TFindQuery FindQueryOf(const TQueryArguments& args)
+TSearch FindQueryOf(const TQueryArguments& args)
 {
     if (*args.TileOption)
-        return TileQuery(ParseNumberList(args.Tile, 2, "--tile", ':'));
+        return TTileSearch{TileQuery(ParseNumberList(args.Tile, 2, "--tile", ':')), 0};
     if (*args.ObjectOption)
-        return ObjectQuery(ParseNumberList(args.Object, 3, "--object", ':'));
+        return TObjectSearch{ObjectQuery(ParseNumberList(args.Object, 3, "--object", ':')), 0, 0};
     if (*args.TextOption && !args.Text.empty())
-        return args.Text;
+        return TTextSearch{args.Text, {}};
     ThrowNoQuery("find", "--tile L:T, --object L:B:O, --text TEXT (not empty)");
 }
 
 // "OLD:NEW", a colon inside either written as "\:".
-TTextReplace TextReplaceOf(const std::string& argument)
+TTextSearch TextReplaceOf(const std::string& argument)
 {
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < argument.size(); ++i) {
@@ -108,17 +92,15 @@ TTextReplace TextReplaceOf(const std::string& argument)
     return {parts[0], parts[1]};
 }
 
-using TReplaceQuery = std::variant<TTileReplace, TObjectReplace, TTextReplace>;
-
-TReplaceQuery ReplaceQueryOf(const TQueryArguments& args)
+TSearch ReplaceQueryOf(const TQueryArguments& args)
 {
     if (*args.TileOption) {
         const auto numbers = ParseNumberList(args.Tile, 3, "--tile", ':');
-        return TTileReplace{TileQuery(numbers), ByteArgument(numbers[2], "A tile")};
+        return TTileSearch{TileQuery(numbers), ByteArgument(numbers[2], "A tile")};
     }
     if (*args.ObjectOption) {
         const auto numbers = ParseNumberList(args.Object, 5, "--object", ':');
-        return TObjectReplace{ObjectQuery(numbers), ByteArgument(numbers[3], "A bank"), ByteArgument(numbers[4], "An object")};
+        return TObjectSearch{ObjectQuery(numbers), ByteArgument(numbers[3], "A bank"), ByteArgument(numbers[4], "An object")};
     }
     if (*args.TextOption)
         return TextReplaceOf(args.Text);
@@ -165,50 +147,23 @@ void PrintLines(const std::vector<TLineFinding>& findings)
 
 void Find(const TQueryArguments& args, const TGlobalOptions& options)
 {
-    const TFindQuery query = FindQueryOf(args);
+    const TSearch search = FindQueryOf(args);
     const auto level = LoadLevel(args.Level, options);
-    const std::vector<TPWRoom*> rooms = RoomsToSearch(*level, args.Select);
-    if (const auto* tile = std::get_if<TTileQuery>(&query))
-        PrintCells(FindCells(rooms, *tile));
-    else if (const auto* object = std::get_if<TObjectQuery>(&query))
-        PrintCells(FindCells(rooms, *object));
+    const TFindings findings = FindAll(RoomsToSearch(*level, args.Select), search);
+    if (std::holds_alternative<TTextSearch>(search))
+        PrintLines(findings.Lines);
     else
-        PrintLines(FindText(rooms, std::get<std::string>(query)));
-}
-
-// Rewrites the findings and gives how many cells or lines changed.
-std::size_t Replace(TLevelDocument& document, const std::vector<TPWRoom*>& rooms, const TReplaceQuery& query)
-{
-    std::unique_ptr<TReplaceEdit> edit;
-    std::size_t found = 0;
-    bool changes = false;
-    if (const auto* tile = std::get_if<TTileReplace>(&query)) {
-        const auto cells = FindCells(rooms, tile->Find);
-        found = cells.size();
-        changes = tile->Tile != tile->Find.Tile;
-        edit = TReplaceEdit::Tiles(document, cells, tile->Tile);
-    } else if (const auto* object = std::get_if<TObjectReplace>(&query)) {
-        const auto cells = FindCells(rooms, object->Find);
-        found = cells.size();
-        changes = object->Bank != object->Find.Bank || object->Object != object->Find.Object;
-        edit = TReplaceEdit::Objects(document, cells, object->Bank, object->Object);
-    } else {
-        const auto& text = std::get<TTextReplace>(query);
-        const auto lines = FindText(rooms, text.Find);
-        found = lines.size();
-        changes = text.Replacement != text.Find;
-        edit = TReplaceEdit::Text(lines, text.Find, text.Replacement);
-    }
-    if (edit)
-        edit->Redo(document);
-    return changes ? found : 0;
+        PrintCells(findings.Cells);
 }
 
 void Replace(const TQueryArguments& args, const TGlobalOptions& options)
 {
-    const TReplaceQuery query = ReplaceQueryOf(args);
+    const TSearch search = ReplaceQueryOf(args);
     TLevelDocument document(LoadLevel(args.Level, options));
-    const std::size_t changed = Replace(document, RoomsToSearch(document.Level(), args.Select), query);
+    const TFindings findings = FindAll(RoomsToSearch(document.Level(), args.Select), search);
+    if (const auto edit = TReplaceEdit::Make(document, findings, search))
+        edit->Redo(document);
+    const std::size_t changed = ReplacementChanges(search) ? findings.Count() : 0;
     PrintJson(TJson{{"saved", Latin1ToUtf8(SaveLevelTo(document.Level(), args.OutDir))}, {"changed", changed}});
 }
 

@@ -41,6 +41,16 @@ std::unique_ptr<TReplaceEdit> TReplaceEdit::Of(std::vector<std::unique_ptr<TEdit
     return std::unique_ptr<TReplaceEdit>(new TReplaceEdit(std::move(rooms)));
 }
 
+std::unique_ptr<TReplaceEdit> TReplaceEdit::Make(TLevelDocument& document, const TFindings& findings, const TSearch& search)
+{
+    if (const auto* tile = std::get_if<TTileSearch>(&search))
+        return Tiles(document, findings.Cells, tile->Tile);
+    if (const auto* object = std::get_if<TObjectSearch>(&search))
+        return Objects(document, findings.Cells, object->Bank, object->Object);
+    const auto& text = std::get<TTextSearch>(search);
+    return Text(findings.Lines, text.Find, text.Replacement);
+}
+
 std::unique_ptr<TReplaceEdit> TReplaceEdit::Tiles(TLevelDocument& document, const std::vector<TCellFinding>& cells,
                                                   std::uint8_t tile)
 {

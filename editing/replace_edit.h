@@ -16,6 +16,9 @@ class TLevelDocument;
 // text in the found lines. Undo restores the rooms in reverse order.
 class TReplaceEdit final : public TEditCommand {
 public:
+    // The edit that rewrites the findings of the search; none when no byte or line would change.
+    static std::unique_ptr<TReplaceEdit> Make(TLevelDocument& document, const TFindings& findings, const TSearch& search);
+
     // None when no byte or line would change.
     static std::unique_ptr<TReplaceEdit> Tiles(TLevelDocument& document, const std::vector<TCellFinding>& cells,
                                                std::uint8_t tile);

@@ -100,7 +100,7 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     const std::string saved = ReadFile(file);
     EXPECT_TRUE(StartsWith(saved, "Roomwright.ini v1\r\n/games/P\xE4llowen/\r\n/levels/\r\n/levels/One/Map.bin\r\n"));
     const TStringList lines = SplitLines(saved);
-    ASSERT_EQ(lines.size(), 38u);
+    ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(lines[32], "1") << "line 33 is the room view's zoom";
     EXPECT_EQ(TStringList(lines.begin() + 33, lines.end()), (TStringList{"", "", "", "-20,30,400,500", ""}));
 
@@ -139,7 +139,7 @@ TEST_F(SettingsTest, ThePortsLinesAreEachOptional)
     EXPECT_TRUE(messages.empty());
 }
 
-// Lines 34 to 38 hold the list windows' places; a missing or malformed one leaves its window
+// Lines 34 to 39 hold the list windows' places; a missing or malformed one leaves its window
 // where the window puts itself.
 TEST_F(SettingsTest, EachListWindowPlaceLineIsOptional)
 {
