@@ -51,6 +51,16 @@ bool TRoomSelection::ContainsPosition(std::int32_t x, std::int32_t y) const
     return firstAt_.Find(x, y) != nullptr;
 }
 
+std::vector<TPWRoom*> TRoomSelection::InListOrder(const TPWLevel& level) const
+{
+    std::vector<TPWRoom*> rooms;
+    rooms.reserve(rooms_.size());
+    for (const auto& room : level.Rooms())
+        if (Contains(*room))
+            rooms.push_back(room.get());
+    return rooms;
+}
+
 void TRoomSelection::Remove(const std::vector<TPWRoom*>& rooms) { Follow(rooms, {}); }
 
 void TRoomSelection::Follow(const std::vector<TPWRoom*>& removed, const std::vector<TPWRoom*>& inserted)

@@ -31,6 +31,8 @@ public:
     // Whether a selected room stands at that map position.
     bool ContainsPosition(std::int32_t x, std::int32_t y) const;
     bool Empty() const { return rooms_.empty(); }
+    // The selected rooms in the level's list order.
+    std::vector<TPWRoom*> InListOrder(const TPWLevel& level) const;
     const std::vector<TPWRoom*>& Rooms() const { return rooms_; }
     // The positions of Rooms(), index for index.
     const std::vector<TMapPosition>& Positions() const { return roomPositions_; }

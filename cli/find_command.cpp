@@ -110,11 +110,11 @@ TSearch ReplaceQueryOf(const TQueryArguments& args)
 // Every room in list order, or the selected ones in list order.
 std::vector<TPWRoom*> RoomsToSearch(const TPWLevel& level, const std::vector<std::string>& rectangles)
 {
+    if (!rectangles.empty())
+        return SelectRooms(level, rectangles).InListOrder(level);
     std::vector<TPWRoom*> rooms;
-    const TRoomSelection selection = SelectRooms(level, rectangles);
     for (const auto& room : level.Rooms())
-        if (rectangles.empty() || selection.Contains(*room))
-            rooms.push_back(room.get());
+        rooms.push_back(room.get());
     return rooms;
 }
 

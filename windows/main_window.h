@@ -51,6 +51,7 @@ class TfrmShiftsToHere;
 class TfrmViewPowerups;
 class TfrmWallSwimList;
 class TfrmLinkList;
+class TfrmFindings;
 class TWebVersionCheck;
 struct TLevelChange;
 
@@ -222,6 +223,9 @@ private:
     std::vector<TPWRoom*> RoomsToChange();
     void actEditDeleteRoomsExecute();
 
+    // Find and replace (main_window_find.cpp).
+    void actEditFindReplaceExecute();
+
     // The list windows (main_window_lists.cpp).
     void CreateListWindows();
     // Each list window shows the level's rows, or none; on every open and close of a level.
@@ -292,6 +296,7 @@ private:
     TfrmViewPowerups* frmViewPowerups = nullptr;
     TfrmWallSwimList* frmWallSwimList = nullptr;
     TfrmLinkList* frmLinkList = nullptr;
+    TfrmFindings* frmFindings = nullptr;
 
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TVGRect> brushPreview_;
@@ -311,6 +316,7 @@ private:
     QAction* actEditAddRoom = nullptr;
     QAction* actEditDeleteRooms = nullptr;
     QAction* actEditMoveRooms = nullptr;
+    QAction* actEditFindReplace = nullptr;
     QAction* actViewLog = nullptr;
     QAction* actViewPowerups = nullptr;
     QAction* actViewShifts = nullptr;

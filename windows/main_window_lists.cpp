@@ -1,5 +1,6 @@
 #include "analysis/link_checker.h"
 #include "editing/level_document.h"
+#include "windows/findings_list_window.h"
 #include "windows/link_list_window.h"
 #include "windows/main_window.h"
 #include "windows/powerup_list_window.h"
@@ -17,6 +18,7 @@ void TfrmMain::CreateListWindows()
     frmViewPowerups = new TfrmViewPowerups(*this, settings_);
     frmWallSwimList = new TfrmWallSwimList(*this, settings_);
     frmLinkList = new TfrmLinkList(*this, settings_);
+    frmFindings = new TfrmFindings(*this, settings_);
 }
 
 void TfrmMain::ShowLevelInListWindows(TPWLevel* level)
@@ -26,6 +28,7 @@ void TfrmMain::ShowLevelInListWindows(TPWLevel* level)
     frmViewPowerups->ShowLevel(level);
     frmWallSwimList->ShowLevel(level);
     frmLinkList->ShowLevel(level);
+    frmFindings->ShowFindings({});
 }
 
 // The lists follow every change of the level's shape, and the shift lists every change of its

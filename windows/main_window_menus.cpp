@@ -75,6 +75,9 @@ void TfrmMain::CreateActions()
     Handle(actEditDeleteRooms, &TfrmMain::actEditDeleteRoomsExecute);
     actEditMoveRooms = MakeAction("actEditMoveRooms", "Edit", QStringLiteral("Move rooms..."));
     actEditMoveRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    actEditFindReplace = MakeAction("actEditFindReplace", "Edit", QStringLiteral("Find and replace..."));
+    actEditFindReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    Handle(actEditFindReplace, &TfrmMain::actEditFindReplaceExecute);
 
     actViewLog = MakeAction("actViewLog", "View", QStringLiteral("Log"));
     actViewPowerups = MakeAction("actViewPowerups", "View", QStringLiteral("All powerups"));
@@ -167,6 +170,8 @@ void TfrmMain::CreateMenus()
     edit->addActions({actEditUndo, actEditRedo});
     edit->addSeparator();
     edit->addActions({actEditAddRoom, actEditDeleteRooms, actEditMoveRooms});
+    edit->addSeparator();
+    edit->addAction(actEditFindReplace);
 
     QMenu* layer = bar->addMenu(QStringLiteral("&Layer"));
     for (QAction* action : LayerActions)

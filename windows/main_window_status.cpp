@@ -68,7 +68,7 @@ void TfrmMain::UpdateCommandStates()
     for (QAction* action : {actViewShifts, actViewPowerups, actCheckWallSwim, actCheckL3Grass, actCheckUnassignedEvents,
                             actToolsDuplicateAllRooms, actToolsMultiRoomParam, actGotoRoom, actGotoNextRoom, actGotoPreviousRoom})
         action->setEnabled(rooms && action->property("handled").toBool());
-    for (QAction* action : {actEditDeleteRooms, actEditMoveRooms})
+    for (QAction* action : {actEditDeleteRooms, actEditMoveRooms, actEditFindReplace})
         action->setEnabled(rooms && action->property("handled").toBool());
     for (QAction* action : {actFileLevelProperties, actEditAddRoom})
         action->setEnabled(level && action->property("handled").toBool());

@@ -91,7 +91,8 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
     EXPECT_EQ(items(0), QStringList({"&New...", "&Open...", "Open installed level...", "&Save", "Sa&ve as...",
                                      "Level properties...", "-",
                                      "&1 - ", "&2 - ", "&3 - ", "&4 - ", "&5 - ", "-", "E&xit"}));
-    EXPECT_EQ(items(1), QStringList({"&Undo", "&Redo", "-", "Add room...", "Delete rooms", "Move rooms..."}));
+    EXPECT_EQ(items(1), QStringList({"&Undo", "&Redo", "-", "Add room...", "Delete rooms", "Move rooms...", "-",
+                                     "Find and replace..."}));
     EXPECT_EQ(items(2), QStringList({"Gradient image", "Layer 0 - background tile", "Layer 1 - background tile",
                                      "Layer 2 - background tile", "Layer 3 - collision tile", "Layer 4 - background sprite",
                                      "Layer 5 - background sprite", "Layer 6 - foreground sprite",
@@ -121,6 +122,7 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                       TShortcut{"actEditAddRoom", {QKeySequence("Ctrl+Shift+N")}},
                                       TShortcut{"actEditDeleteRooms", {QKeySequence("Ctrl+Shift+Del")}},
                                       TShortcut{"actEditMoveRooms", {QKeySequence("Ctrl+M")}},
+                                      TShortcut{"actEditFindReplace", {QKeySequence("Ctrl+F")}},
                                       TShortcut{"actGotoRoom", {QKeySequence("Ctrl+G")}},
                                       TShortcut{"actGotoNextRoom", {QKeySequence("Ctrl+PgDown")}},
                                       TShortcut{"actGotoPreviousRoom", {QKeySequence("Ctrl+PgUp")}}})
