@@ -73,6 +73,7 @@ void TfrmMain::CreateActions()
     actEditDeleteRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
     actEditMoveRooms = MakeAction("actEditMoveRooms", "Edit", QStringLiteral("Move rooms..."));
     actEditMoveRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    Handle(actEditMoveRooms, &TfrmMain::ShowMoveRooms);
 
     actViewLog = MakeAction("actViewLog", "View", QStringLiteral("Log"));
     actViewPowerups = MakeAction("actViewPowerups", "View", QStringLiteral("All powerups"));

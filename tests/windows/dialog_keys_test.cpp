@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeysTest,
                                          TDialogCase{"about", TWay::Action, "actHelpAbout"},
                                          TDialogCase{"duplicate_rooms", TWay::Action, "actToolsDuplicateAllRooms"},
                                          TDialogCase{"multi_room_param", TWay::Action, "actToolsMultiRoomParam"},
+                                         TDialogCase{"move_rooms", TWay::Action, "actEditMoveRooms"},
                                          TDialogCase{"installed_levels", TWay::InstalledLevels, nullptr},
                                          TDialogCase{"crash_question", TWay::CrashQuestion, nullptr}),
                          [](const testing::TestParamInfo<TDialogCase>& tested) { return std::string(tested.param.name); });
