@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TMnemonicCase{"pmiDuplicate", "chbSelectionOnly", Qt::Key_O, Alone, TOutcome::Accepted},
                     TMnemonicCase{"pmiDuplicate", "eOffsetY", Qt::Key_O, Qt::AltModifier, TOutcome::Accepted},
                     TMnemonicCase{"pmiDuplicate", "chbModOutWarps", Qt::Key_C, Alone, TOutcome::Rejected},
+                    TMnemonicCase{"actEditMoveRooms", "eOffsetX", Qt::Key_C, Alone, TOutcome::StaysOpen},
+                    TMnemonicCase{"actEditMoveRooms", "eOffsetY", Qt::Key_C, Qt::AltModifier, TOutcome::Rejected},
                     TMnemonicCase{"actViewSettings", "seAutosaveSeconds", Qt::Key_O, Alone, TOutcome::StaysOpen},
                     TMnemonicCase{"actViewSettings", "eHomePage", Qt::Key_C, Alone, TOutcome::StaysOpen},
                     TMnemonicCase{"actViewSettings", "chbAllowWebVersionCheck", Qt::Key_C, Alone, TOutcome::Rejected},
