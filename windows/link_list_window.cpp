@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "editing/level_document.h"
 #include "views/qt_convert.h"
 
 namespace rw {
@@ -55,7 +56,23 @@ void TfrmLinkList::ShowResults(const std::vector<TLinkFinding>& findings)
     });
 }
 
-void TfrmLinkList::ShowLevel(const TPWLevel*) { ShowResults({}); }
+TfrmLinkList::~TfrmLinkList() { ShowLevel(nullptr); }
+
+void TfrmLinkList::ShowLevel(TLevelDocument* document)
+{
+    if (document_)
+        document_->OnChange.Remove<&TfrmLinkList::DocumentChanged>(this);
+    document_ = document;
+    if (document_)
+        document_->OnChange.Add<&TfrmLinkList::DocumentChanged>(this);
+    ShowResults({});
+}
+
+void TfrmLinkList::DocumentChanged(const TLevelChange& change)
+{
+    if ((!change.Inserted.empty() || !change.Removed.empty()) && List().topLevelItemCount() > 0)
+        ShowResults(CheckLinks(document_->Level()));
+}
 
 void TfrmLinkList::RowActivated(QTreeWidgetItem& row)
 {

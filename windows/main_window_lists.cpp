@@ -23,7 +23,7 @@ void TfrmMain::ShowLevelInListWindows(TPWLevel* level)
     frmShiftsToHere->ShowLevel(level);
     frmViewPowerups->ShowLevel(level);
     frmWallSwimList->ShowLevel(level);
-    frmLinkList->ShowLevel(level);
+    frmLinkList->ShowLevel(level ? session_->Document() : nullptr);
 }
 
 void TfrmMain::actViewPowerupsExecute()

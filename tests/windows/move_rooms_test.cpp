@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "views/map_view.h"
 #include "views/room_view.h"
 #include "views/thin_ico_button.h"
+#include "windows/link_list_window.h"
 
 namespace rw::test {
 namespace {
@@ -187,6 +189,32 @@ TEST_F(MoveRoomsTest, AnOffsetPastTheEdgeOfTheMapIsShownAsAnErrorAndTheDialogSta
     EXPECT_NE(errors.Messages[0].find("past the edge of the map"), std::string::npos) << errors.Messages[0];
     EXPECT_EQ(Current(), QPoint(-1000, 1000)) << "the second offset fits";
     EXPECT_EQ(window->UndoStack()->count(), 1);
+}
+
+// The rows of a check name rooms by position; after a move they name the rooms where they are.
+TEST_F(MoveRoomsTest, UnassignedEventsFollowTheRoomsThatMove)
+{
+    Open(meadow);
+    window->CurrentLevel()->AddRoom(5000, 5000, {}).UpdateFromData();  // a room nothing leads to
+    Action("actCheckUnassignedEvents").trigger();
+    auto& list = Find<TfrmLinkList>("frmLinkList").List();
+    const auto unreachableAt = [&] {
+        QStringList positions;
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            if (list.topLevelItem(row)->text(0) == "UnreachableRoom")
+                positions.push_back(list.topLevelItem(row)->text(1) + "," + list.topLevelItem(row)->text(2));
+        return positions;
+    };
+    ASSERT_EQ(unreachableAt(), QStringList{"5000,5000"});
+    window->GoToRoom(5000, 5000);
+    driveDialog = [](QDialog& dialog) {
+        Retype(Child<QLineEdit>(dialog, "eOffsetX"), "7");
+        Click(Child<TThinIcoButton>(dialog, "tlOK"));
+    };
+    Action("actEditMoveRooms").trigger();
+    EXPECT_EQ(unreachableAt(), QStringList{"5007,5000"});
+    window->UndoStack()->undo();
+    EXPECT_EQ(unreachableAt(), QStringList{"5000,5000"});
 }
 
 }  // namespace
