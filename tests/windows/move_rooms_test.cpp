@@ -38,7 +38,7 @@ protected:
     QPoint Current() const { return {window->CurrentX(), window->CurrentY()}; }
 };
 
-// A drag over the dialog's map from one room to another.
+// A drag over the dialog's map from one map position to another.
 void DragOnMap(TPWMapView& map, std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY)
 {
     const auto point = [&](std::int32_t x, std::int32_t y) {
@@ -90,13 +90,14 @@ TEST_F(MoveRoomsTest, CtrlMATypedOffsetAndEnterMoveTheSelectedRoomsAsOneUndoStep
         EXPECT_EQ(QPoint(Find<TPWMapView>(name).CenterX(), Find<TPWMapView>(name).CenterY()), QPoint(998, 1003)) << name;
 
     const auto after = Saved();
-    ASSERT_NE(after, before);
+    // Compared whole: their bytes are no use in a failure message.
+    ASSERT_FALSE(after == before);
     for (int round = 0; round < 2; ++round) {
         window->UndoStack()->undo();
-        EXPECT_EQ(Saved(), before) << round;
+        EXPECT_TRUE(Saved() == before) << round;
         EXPECT_EQ(Current(), QPoint(1010, 1000)) << round;
         window->UndoStack()->redo();
-        EXPECT_EQ(Saved(), after) << round;
+        EXPECT_TRUE(Saved() == after) << round;
         EXPECT_EQ(Current(), QPoint(998, 1003)) << round;
     }
 }
