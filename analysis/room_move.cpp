@@ -115,6 +115,20 @@ private:
 
 }  // namespace
 
+const TPWRoom* FirstMoveCollision(const TPWLevel& level, const std::vector<TPWRoom*>& rooms, std::int32_t dx, std::int32_t dy)
+{
+    TFlatIndex<bool> moving;
+    for (const TPWRoom* room : rooms)
+        moving.Add(reinterpret_cast<std::uintptr_t>(room), true);
+    for (const TPWRoom* room : rooms) {
+        const auto target = OffsetPosition(room->X(), room->Y(), dx, dy);
+        const TPWRoom* there = target ? level.RoomAt(target->X, target->Y) : nullptr;
+        if (there && !moving.Find(reinterpret_cast<std::uintptr_t>(there)))
+            return room;
+    }
+    return nullptr;
+}
+
 TRoomMove PlanRoomMove(const TPWLevel& level, const std::vector<TPWRoom*>& rooms, std::int32_t dx, std::int32_t dy)
 {
     const TMovePlanner planner(rooms, dx, dy);
@@ -123,14 +137,12 @@ TRoomMove PlanRoomMove(const TPWLevel& level, const std::vector<TPWRoom*>& rooms
     TFlatIndex<bool> candidates;
     for (TPWRoom* room : rooms) {
         candidates.Add(reinterpret_cast<std::uintptr_t>(room), true);
-        const auto target = OffsetPosition(room->X(), room->Y(), dx, dy);
-        if (!target)
+        if (!OffsetPosition(room->X(), room->Y(), dx, dy))
             throw TError("The offset moves room " + RoomName(room->X(), room->Y()) + " past the edge of the map");
-        const TPWRoom* there = level.RoomAt(target->X, target->Y);
-        if (there && !planner.Moves(*there))
-            throw TError("Room " + RoomName(room->X(), room->Y()) + " would land on room " +
-                         RoomName(target->X, target->Y));
     }
+    if (const TPWRoom* room = FirstMoveCollision(level, rooms, dx, dy))
+        throw TError("Room " + RoomName(room->X(), room->Y()) + " would land on room " +
+                     RoomName(room->X() + dx, room->Y() + dy));
     for (const TPWShift& shift : level.Shifts)
         if (planner.MovesPosition({shift.ToRoomX, shift.ToRoomY}))
             if (TPWRoom* from = level.RoomAt(shift.FromRoomX, shift.FromRoomY))

@@ -26,6 +26,11 @@ struct TRoomMove {
     std::vector<TRoomLinesChange> Lines;
 };
 
+// The first of the rooms, in the order given, that would land on a room outside them when they
+// move by (dx, dy), or none. A room that would leave the 32-bit map lands on nothing. Takes time in
+// proportion to the rooms given, not to the level, so that it may run on every keystroke.
+const TPWRoom* FirstMoveCollision(const TPWLevel& level, const std::vector<TPWRoom*>& rooms, std::int32_t dx, std::int32_t dy);
+
 // Works out the move of the rooms by (dx, dy) without changing the level. A link whose target
 // is a moving room follows it; any other keeps its target. Throws TError when a room would land
 // on a room that stays, or a position or key value would leave the 32-bit map.

@@ -208,6 +208,7 @@ private:
     void OnSettingsChanged(TSettings& settings);
     TPWMapView& ActiveMap() const;
     void ShowDuplicateRooms();
+    void ShowMoveRooms();
     void ShowMultiRoomParam(bool withSelection);
     void actToolsMultiRoomParamExecute() { ShowMultiRoomParam(false); }
     void pmiChangeParamsClick() { ShowMultiRoomParam(true); }

@@ -31,15 +31,16 @@ void TfrmMain::ShowLevelInListWindows(TPWLevel* level)
     frmFindings->ShowFindings({});
 }
 
-// The lists follow every change of the level's shape, and the shift lists every change of its
-// shifts. Whole-level scans run only for lists on screen.
+// Rooms that come, go or move take their rows along: the lists of the level follow, those of
+// cell and script edits stay as they were filled. Whole-level checks run only for lists on screen.
 void TfrmMain::ListWindowsFollow(const TLevelChange& change)
 {
-    TPWLevel& level = *CurrentLevel();
-    if (frmShiftList->Follow(level) && CurrentRoom())
-        frmShiftsToHere->ShowRoom(*CurrentRoom());
     if (change.Inserted.empty() && change.Removed.empty())
         return;
+    TPWLevel& level = *CurrentLevel();
+    frmShiftList->ShowLevel(&level);
+    if (CurrentRoom())
+        frmShiftsToHere->ShowRoom(*CurrentRoom());
     if (frmViewPowerups->isVisible())
         frmViewPowerups->ShowLevel(&level);
     if (frmLinkList->isVisible())

@@ -75,6 +75,7 @@ void TfrmMain::CreateActions()
     Handle(actEditDeleteRooms, &TfrmMain::actEditDeleteRoomsExecute);
     actEditMoveRooms = MakeAction("actEditMoveRooms", "Edit", QStringLiteral("Move rooms..."));
     actEditMoveRooms->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    Handle(actEditMoveRooms, &TfrmMain::ShowMoveRooms);
     actEditFindReplace = MakeAction("actEditFindReplace", "Edit", QStringLiteral("Find and replace..."));
     actEditFindReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     Handle(actEditFindReplace, &TfrmMain::actEditFindReplaceExecute);

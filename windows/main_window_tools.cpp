@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "editing/duplicate_rooms_edit.h"
 #include "editing/level_document.h"
+#include "editing/move_rooms_edit.h"
 #include "editing/param_edit.h"
 #include "level/object_collection.h"
 #include "views/map_view.h"
@@ -10,6 +11,7 @@
 #include "windows/about_dialog.h"
 #include "windows/duplicate_rooms_dialog.h"
 #include "windows/main_window.h"
+#include "windows/move_rooms_dialog.h"
 #include "windows/multi_room_param_dialog.h"
 #include "windows/settings_dialog.h"
 #include "windows/web_version_check.h"
@@ -38,6 +40,21 @@ void TfrmMain::ShowDuplicateRooms()
         document->Level(), CurrentX(), CurrentY(),
         [this, document](TRoomDuplicator& duplicator, std::int32_t dx, std::int32_t dy, const TRoomDuplicatorSettings& options) {
             Push(TDuplicateRoomsEdit::Make(*document, duplicator, dx, dy, options));
+        },
+        this);
+    CopySelection(ActiveMap(), dialog.Map());
+    Dialogs.ShowModal(dialog);
+}
+
+void TfrmMain::ShowMoveRooms()
+{
+    TLevelDocument* document = session_->Document();
+    if (!document)
+        return;
+    TdlgMoveRooms dialog(
+        document->Level(), CurrentX(), CurrentY(),
+        [this, document](const std::vector<TPWRoom*>& rooms, std::int32_t dx, std::int32_t dy) {
+            Push(TMoveRoomsEdit::Make(*document, rooms, dx, dy));
         },
         this);
     CopySelection(ActiveMap(), dialog.Map());

@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include "level/level.h"
 
@@ -34,12 +33,10 @@ TfrmShiftList::TfrmShiftList(TfrmMain& main, TSettings& settings)
 
 void TfrmShiftList::ShowLevel(const TPWLevel* level)
 {
-    shown_.clear();
     Fill([&] {
         List().clear();
         if (!level)
             return;
-        shown_.assign(level->Shifts.begin(), level->Shifts.end());
         QList<QTreeWidgetItem*> rows;
         for (const TPWShift& shift : level->Shifts) {
             QStringList texts;
@@ -51,14 +48,6 @@ void TfrmShiftList::ShowLevel(const TPWLevel* level)
         }
         List().addTopLevelItems(rows);
     });
-}
-
-bool TfrmShiftList::Follow(const TPWLevel& level)
-{
-    if (std::ranges::equal(shown_, level.Shifts))
-        return false;
-    ShowLevel(&level);
-    return true;
 }
 
 void TfrmShiftList::GoToColumns(int x)
