@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeysTest,
                                          TDialogCase{"about", TWay::Action, "actHelpAbout"},
                                          TDialogCase{"duplicate_rooms", TWay::Action, "actToolsDuplicateAllRooms"},
                                          TDialogCase{"multi_room_param", TWay::Action, "actToolsMultiRoomParam"},
+                                         TDialogCase{"new_level", TWay::Action, "actFileNew"},
+                                         TDialogCase{"level_properties", TWay::Action, "actFileLevelProperties"},
                                          TDialogCase{"installed_levels", TWay::InstalledLevels, nullptr},
                                          TDialogCase{"crash_question", TWay::CrashQuestion, nullptr}),
                          [](const testing::TestParamInfo<TDialogCase>& tested) { return std::string(tested.param.name); });
@@ -179,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TMnemonicCase{"actViewSettings", "seAutosaveSeconds", Qt::Key_O, Alone, TOutcome::StaysOpen},
                     TMnemonicCase{"actViewSettings", "eHomePage", Qt::Key_C, Alone, TOutcome::StaysOpen},
                     TMnemonicCase{"actViewSettings", "chbAllowWebVersionCheck", Qt::Key_C, Alone, TOutcome::Rejected},
-                    TMnemonicCase{"actViewSettings", "ePWDir", Qt::Key_C, Qt::AltModifier, TOutcome::Rejected}));
+                    TMnemonicCase{"actViewSettings", "ePWDir", Qt::Key_C, Qt::AltModifier, TOutcome::Rejected},
+                    TMnemonicCase{"actFileNew", "eFolder", Qt::Key_B, Alone, TOutcome::StaysOpen},
+                    TMnemonicCase{"actFileLevelProperties", "eName", Qt::Key_A, Alone, TOutcome::StaysOpen}));
 
 }  // namespace
 }  // namespace rw::test

@@ -21,7 +21,7 @@ protected:
     LevelDialogsTest()
     {
         fs::create_directory(levels);
-        window->Dialogs.ChooseFolder = [this](QWidget&, const std::string&) { return levels; };
+        folderAnswer = levels;
     }
 
     void MakeModified()
@@ -60,6 +60,12 @@ protected:
 TEST_F(LevelDialogsTest, CtrlNTypedFolderNameAndAuthorMakeAndOpenTheNewLevel)
 {
     Open(meadow);
+    int browsed = 0;
+    window->Dialogs.ChooseFolder = [&](QWidget&, const std::string& start) {
+        EXPECT_EQ(start, std::string(DEMO_GAME_FOLDER "Worlds/"));
+        ++browsed;
+        return folderAnswer;
+    };
     int shown = 0;
     driveDialog = [&](QDialog& dialog) {
         ++shown;
@@ -68,6 +74,12 @@ TEST_F(LevelDialogsTest, CtrlNTypedFolderNameAndAuthorMakeAndOpenTheNewLevel)
         auto& eFolder = Child<QLineEdit>(dialog, "eFolder");
         auto& eName = Child<QLineEdit>(dialog, "eName");
         EXPECT_EQ(&Focused(dialog), &eFolder);
+        folderAnswer.clear();
+        QTest::keyClick(&eFolder, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(browsed, 1);
+        EXPECT_EQ(Child<QLabel>(dialog, "lParent").text(), QString::fromLocal8Bit(DEMO_GAME_FOLDER "Worlds/"))
+            << "a cancelled browse keeps the folder";
+        folderAnswer = levels;
         Browse(dialog);
         EXPECT_EQ(&Focused(dialog), &eFolder) << "back to the folder name after browsing";
         QTest::keyClicks(&eFolder, QStringLiteral("Hills"));
