@@ -74,6 +74,18 @@ void TLevelDocument::SetStart(const TStartPosition& start)
     Announce(TLevelChange{{}, {}, {}, true});
 }
 
+TLevelProperties TLevelDocument::Properties() const { return {level_->WorldLines, level_->Powers}; }
+
+void TLevelDocument::SetProperties(const TLevelProperties& properties)
+{
+    level_->WorldLines = properties.WorldLines;
+    level_->DeriveNameAndAuthor();
+    level_->Powers = properties.Powers;
+    TLevelChange change;
+    change.PropertiesChanged = true;
+    Announce(change);
+}
+
 void TLevelDocument::StoreStart(const TStartPosition& start)
 {
     level_->StartXMap = start.XMap;

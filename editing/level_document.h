@@ -28,12 +28,21 @@ struct TStartPosition {
     friend bool operator==(const TStartPosition&, const TStartPosition&) = default;
 };
 
+// The body of World.ini's [World] section, which holds the world's name and author, and the
+// powers a new game begins with.
+struct TLevelProperties {
+    TStringList WorldLines;
+    std::array<bool, PowerCount> Powers{};
+    friend bool operator==(const TLevelProperties&, const TLevelProperties&) = default;
+};
+
 // What one change of the document touched, so that views and lists redraw only that.
 struct TLevelChange {
     std::vector<TPWRoom*> Changed;   // record or script lines
     std::vector<TPWRoom*> Inserted;
     std::vector<TPWRoom*> Removed;   // already out of the level: compare, never read
     bool StartMoved = false;
+    bool PropertiesChanged = false;  // the world's lines, name and author, or the start's powers
 };
 
 // The open level and the only way to change it once loaded. Each primitive refreshes everything
@@ -58,6 +67,9 @@ public:
     void SetScriptLines(TPWRoom& room, const TStringList& lines);
     TStartPosition Start() const;
     void SetStart(const TStartPosition& start);
+    TLevelProperties Properties() const;
+    // Name and Author follow the new lines.
+    void SetProperties(const TLevelProperties& properties);
     // As the level's own operations, with the neighbours and the shift list following.
     void InsertRooms(std::vector<TDetachedRoom> rooms);
     std::vector<TDetachedRoom> RemoveRooms(const std::vector<TPWRoom*>& rooms);

@@ -100,6 +100,8 @@ public:
     const std::vector<TMapPosition>& RoomPositions() const { return positions_; }
 
     void MarkChanged();
+    // Name and Author from WorldLines again, as loading derives them.
+    void DeriveNameAndAuthor();
 
     // Read one tileset or gradient on demand; log and throw TError when the file cannot be read.
     void LoadTileset(std::uint8_t number);
@@ -148,7 +150,6 @@ private:
     TPendingFile SaveTiles();
     void LoadEventParams();
     TPendingFile SaveEventParams();
-    void DeriveNameAndAuthor();
     void LoadDefaultSavegame();
     void LoadTilesets();
     void LoadBackgrounds();

@@ -38,15 +38,35 @@ void CheckParent(const std::string& parent)
         throw TError("Cannot make a level in \"" + parent + "\". " + std::strerror(errno));
 }
 
+// Whether the folder is there; a TError when it is there with something in it.
+bool CheckEmptyFolder(const std::string& folder)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(folder, error)))
+        return false;
+    if (!fs::is_directory(folder, error) || !fs::is_empty(folder, error) || error)
+        throw TError("Cannot make a level in \"" + folder + "\": it exists and is not an empty folder");
+    return true;
+}
+
+// The level's folder, without a final '/': a file of that name would otherwise pass for a
+// missing folder.
+std::string CheckLevel(const std::string& parentFolder, const std::string& name, const TNewLevel& level)
+{
+    CheckFolderName(name);
+    CheckOneLine(level.Name.value_or(name), "name");
+    CheckOneLine(level.Author, "author");
+    const std::string parent = WithTrailingSlash(parentFolder.empty() ? "." : parentFolder);
+    CheckParent(parent);
+    return parent + name;
+}
+
 // Whether the folder had to be made; a TError when it is there with something in it.
 bool MakeEmptyFolder(const std::string& folder)
 {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(folder, error))) {
-        if (!fs::is_directory(folder, error) || !fs::is_empty(folder, error) || error)
-            throw TError("Cannot make a level in \"" + folder + "\": it exists and is not an empty folder");
+    if (CheckEmptyFolder(folder))
         return false;
-    }
+    std::error_code error;
     if (!fs::create_directory(folder, error))
         throw TError("Cannot create folder \"" + folder + "\". " + error.message());
     return true;
@@ -54,17 +74,16 @@ bool MakeEmptyFolder(const std::string& folder)
 
 }  // namespace
 
+void CheckNewLevel(const std::string& parentFolder, const std::string& name, const TNewLevel& level)
+{
+    CheckEmptyFolder(CheckLevel(parentFolder, name, level));
+}
+
 std::string CreateNewLevel(const std::string& parentFolder, const std::string& name, const TNewLevel& level,
                            TPWLog* log)
 {
-    CheckFolderName(name);
+    const std::string folder = CheckLevel(parentFolder, name, level);
     const std::string worldName = level.Name.value_or(name);
-    CheckOneLine(worldName, "name");
-    CheckOneLine(level.Author, "author");
-    const std::string parent = WithTrailingSlash(parentFolder.empty() ? "." : parentFolder);
-    CheckParent(parent);
-    // Without a final '/': a file of that name would otherwise pass for a missing folder.
-    const std::string folder = parent + name;
     const bool made = MakeEmptyFolder(folder);
 
     TPWLevel created(log);

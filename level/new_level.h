@@ -29,6 +29,8 @@ inline constexpr std::int32_t NewLevelStartRow = 7;
 // Throws TError, having written nothing, when the name is empty, "." or ".." or holds a path
 // separator, when the name or author holds a line break, when the parent cannot be written or
 // when the folder exists and is not empty.
+// Throws the TError that CreateNewLevel would throw before writing, without writing anything.
+void CheckNewLevel(const std::string& parentFolder, const std::string& name, const TNewLevel& level);
 std::string CreateNewLevel(const std::string& parentFolder, const std::string& name, const TNewLevel& level,
                            TPWLog* log = nullptr);
 

@@ -71,11 +71,16 @@ TEST(NewLevelTest, RefusesWithAMessageAndWritesNothing)
         {folder.Path(), "new", {std::nullopt, "Ann\r[x0y0]"}, "author must not hold a line break"},
     };
     for (const TCase& c : cases) {
-        try {
-            CreateNewLevel(c.Parent, c.Name, c.Level);
-            ADD_FAILURE() << c.Name << " was not refused";
-        } catch (const TError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
+        for (const bool checkOnly : {true, false}) {
+            try {
+                if (checkOnly)
+                    CheckNewLevel(c.Parent, c.Name, c.Level);
+                else
+                    CreateNewLevel(c.Parent, c.Name, c.Level);
+                ADD_FAILURE() << c.Name << " was not refused" << (checkOnly ? " by the check" : "");
+            } catch (const TError& error) {
+                EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
+            }
         }
     }
     std::vector<std::string> left;
@@ -83,6 +88,16 @@ TEST(NewLevelTest, RefusesWithAMessageAndWritesNothing)
         left.push_back(entry.path().lexically_relative(folder.Path()).string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"file", "full", "full/notes.txt"}));
+}
+
+TEST(NewLevelTest, TheCheckPassesAMissingOrEmptyFolderAndWritesNothing)
+{
+    test::TTempFolder folder;
+    fs::create_directory(folder / "empty");
+    EXPECT_NO_THROW(CheckNewLevel(folder.Path(), "empty", {}));
+    EXPECT_NO_THROW(CheckNewLevel(folder.Path(), "missing", {}));
+    EXPECT_TRUE(fs::is_empty(folder / "empty"));
+    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 }  // namespace

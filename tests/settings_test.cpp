@@ -102,7 +102,7 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     const TStringList lines = SplitLines(saved);
     ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(lines[32], "1") << "line 33 is the room view's zoom";
-    EXPECT_EQ(TStringList(lines.begin() + 33, lines.end()), (TStringList{"", "", "", "-20,30,400,500", ""}));
+    EXPECT_EQ(TStringList(lines.begin() + 33, lines.end()), (TStringList{"", "", "", "-20,30,400,500", "", ""}));
 
     TSettings reread(file, [this](const std::string& text) { messages.push_back(text); });
     reread.Load();

@@ -42,13 +42,24 @@ bool TLevelSession::Modified() const { return undoStack_ && !undoStack_->isClean
 bool TLevelSession::Open(const std::string& path)
 {
     const TCloseAnswer answer = AskToClose();
-    if (answer == TCloseAnswer::Cancelled)
-        return false;
+    return answer != TCloseAnswer::Cancelled && Load(path, answer, true);
+}
+
+bool TLevelSession::OpenNew(const std::function<std::string()>& create)
+{
+    const TCloseAnswer answer = AskToClose();
+    // Nothing kept of an older level in that folder belongs to the new one.
+    return answer != TCloseAnswer::Cancelled && Load(create(), answer, false);
+}
+
+bool TLevelSession::Load(const std::string& path, TCloseAnswer answer, bool offerRecovery)
+{
     // The discarded work stays kept until the new level is in, in case it fails to load; a copy
     // of it is no work to restore.
     const std::string discarded = answer == TCloseAnswer::Discarded ? document_->Level().Folder() : std::string();
     const bool reopensDiscarded = !discarded.empty() && FolderOf(path) == discarded;
-    const std::optional<std::string> recovered = reopensDiscarded ? std::nullopt : RecoveryCopyToRestore(path);
+    const std::optional<std::string> recovered =
+        reopensDiscarded || !offerRecovery ? std::nullopt : RecoveryCopyToRestore(path);
     auto level = std::make_unique<TPWLevel>(&log_, settings_.GameFolder);
     hooks_.BeginWork(QStringLiteral("Loading level..."));
     level->OnProgress = [this](TPWLevel&, int step, int total, const std::string& text) {

@@ -50,6 +50,9 @@ public:
     // Opens the level whose map file is `path`, after asking to save unsaved changes of the open
     // one. A level that fails to load changes nothing; returns whether it was opened.
     bool Open(const std::string& path);
+    // Asks the same question, then opens the level that `create` writes and names by its map
+    // file. What `create` throws leaves the open level in place and reaches the caller.
+    bool OpenNew(const std::function<std::string()>& create);
     bool Save();
     // Saves into another folder, made when only it is missing, taking the level's own pictures
     // along; the level then lives there.
@@ -71,6 +74,7 @@ private:
     enum class TCloseAnswer { Closed, Discarded, Cancelled };
 
     TCloseAnswer AskToClose();
+    bool Load(const std::string& path, TCloseAnswer answer, bool offerRecovery);
     bool SaveTo(const std::string& path);
     void Install(std::unique_ptr<TPWLevel> level);
     std::optional<std::string> RecoveryCopyToRestore(const std::string& path);

@@ -132,7 +132,10 @@ private:
     void Handle(QAction* action, void (TfrmMain::*handler)());
 
     // Level files and the session's announcements (main_window_files.cpp).
+    void actFileNewExecute();
     void actFileOpenInstalledExecute() { OpenInstalledLevel(); }
+    void actFileLevelPropertiesExecute();
+    void ShowOpenedLevel();
     void actFileSaveExecute();
     void actFileSaveAsExecute();
     void actFileExitExecute();

@@ -37,6 +37,9 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
                                                    QStringLiteral("Pallowen Level (Map.bin);;Any file (*)"), nullptr,
                                                    QFileDialog::DontConfirmOverwrite));
     };
+    dialogs.ChooseFolder = [](QWidget& parent, const std::string& folder) {
+        return PathOf(QFileDialog::getExistingDirectory(&parent, {}, QFile::decodeName(folder.c_str())));
+    };
     dialogs.AskSaveChanges = [](QWidget& parent, const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Roomwright"), question,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);

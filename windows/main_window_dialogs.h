@@ -19,6 +19,7 @@ enum class TSaveAnswer { Save, Discard, Cancel };
 struct TMainWindowDialogs {
     std::function<std::string(QWidget& parent, const std::string& folder)> ChooseOpenFile;
     std::function<std::string(QWidget& parent, const std::string& proposedPath)> ChooseSaveFile;
+    std::function<std::string(QWidget& parent, const std::string& folder)> ChooseFolder;
     std::function<TSaveAnswer(QWidget& parent, const QString& question)> AskSaveChanges;
     std::function<void(QWidget& parent, const QString& text)> ShowMessage;
     // The installed-level dialog's ShowModal.

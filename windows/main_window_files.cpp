@@ -2,18 +2,24 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include "app/error.h"
+#include "app/files.h"
 #include "app/settings.h"
 #include "editing/edit_command.h"
 #include "editing/level_document.h"
+#include "editing/level_properties_edit.h"
 #include "level/asset_paths.h"
 #include "level/level.h"
+#include "level/new_level.h"
 #include "views/map_view.h"
 #include "views/qt_convert.h"
 #include "views/room_view.h"
 #include "views/vg_circle.h"
 #include "windows/folder_name.h"
 #include "windows/installed_level_list.h"
+#include "windows/level_properties_dialog.h"
 #include "windows/main_window.h"
+#include "windows/new_level_dialog.h"
 
 namespace rw {
 
@@ -25,10 +31,15 @@ bool TfrmMain::LoadLevel(const std::string& path)
 {
     if (!session_->Open(path))
         return false;
+    ShowOpenedLevel();
+    return true;
+}
+
+void TfrmMain::ShowOpenedLevel()
+{
     UpdateCommandStates();
     UpdateStatusBar();
     StartVersionCheck();
-    return true;
 }
 
 void TfrmMain::KeepRecoveryCopies(const std::string& folder) { session_->KeepRecoveryCopies(folder); }
@@ -114,6 +125,41 @@ bool TfrmMain::OpenInstalledLevel(const QString& caption)
     default:
         return false;
     }
+}
+
+void TfrmMain::actFileNewExecute()
+{
+    const std::string worlds = settings_.GameFolder.empty() ? settings_.LevelsFolder
+                                                            : ResolveInFolder(settings_.GameFolder, "Worlds");
+    TdlgNewLevel dialog(worlds, Dialogs.ChooseFolder, this);
+    // A refusal, or Cancel on the question about the open level, shows the dialog again as the
+    // user left it, to mend what was refused or to give up.
+    while (Dialogs.ShowModal(dialog) == QDialog::Accepted) {
+        const std::string parent = dialog.ParentFolder();
+        const std::string name = dialog.FolderName();
+        const TNewLevel level = dialog.Level();
+        try {
+            // Checked before the question, so that a refusal never asks it.
+            CheckNewLevel(parent, name, level);
+            if (session_->OpenNew([&] { return CreateNewLevel(parent, name, level, &log_); })) {
+                ShowOpenedLevel();
+                return;
+            }
+        } catch (const TError& error) {
+            // The message names folders, which are the file system's bytes.
+            Dialogs.ShowMessage(*this, QString::fromLocal8Bit(error.what()));
+        }
+    }
+}
+
+void TfrmMain::actFileLevelPropertiesExecute()
+{
+    const TPWLevel* level = CurrentLevel();
+    if (!level)
+        return;
+    TdlgLevelProperties dialog(level->Name, level->Author, level->Powers, this);
+    if (Dialogs.ShowModal(dialog) == QDialog::Accepted)
+        Push(TLevelPropertiesEdit::Make(*session_->Document(), dialog.Name(), dialog.Author(), dialog.Powers()));
 }
 
 void TfrmMain::miMRUClick(int tag)

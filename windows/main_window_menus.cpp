@@ -41,6 +41,7 @@ void TfrmMain::CreateActions()
 {
     actFileNew = MakeAction("actFileNew", "File", QStringLiteral("&New..."));
     actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Handle(actFileNew, &TfrmMain::actFileNewExecute);
     actFileOpen = MakeAction("actFileOpen", "File", QStringLiteral("&Open..."));
     actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     Handle(actFileOpen, &TfrmMain::actFileOpenExecute);
@@ -53,6 +54,7 @@ void TfrmMain::CreateActions()
     actFileSaveAs = MakeAction("actFileSaveAs", "File", QStringLiteral("Sa&ve as..."));
     Handle(actFileSaveAs, &TfrmMain::actFileSaveAsExecute);
     actFileLevelProperties = MakeAction("actFileLevelProperties", "File", QStringLiteral("Level properties..."));
+    Handle(actFileLevelProperties, &TfrmMain::actFileLevelPropertiesExecute);
     actFileExit = MakeAction("actFileExit", "File", QStringLiteral("E&xit"));
     actFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     Handle(actFileExit, &TfrmMain::actFileExitExecute);

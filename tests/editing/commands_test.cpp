@@ -5,6 +5,7 @@
 #include "analysis/room_selection.h"
 #include "editing/add_room_edit.h"
 #include "editing/duplicate_rooms_edit.h"
+#include "editing/level_properties_edit.h"
 #include "editing/param_edit.h"
 #include "editing/record_edit.h"
 #include "editing/room_edits.h"
@@ -108,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                          TStartPosition start = f.document->Start();
                          start.Powers[11] = true;
                          return TStartEdit::Make(*f.document, start);
+                     }},
+        TCommandCase{"levelProperties",
+                     [](test::TDocumentFixture& f) -> std::unique_ptr<TEditCommand> {
+                         return TLevelPropertiesEdit::Make(*f.document, "Caf\xE9 Hills", "Ann", {false, true});
                      }}),
     [](const testing::TestParamInfo<TCommandCase>& param) { return std::string(param.param.Name); });
 

@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeysTest,
                                          TDialogCase{"duplicate_rooms", TWay::Action, "actToolsDuplicateAllRooms"},
                                          TDialogCase{"multi_room_param", TWay::Action, "actToolsMultiRoomParam"},
                                          TDialogCase{"move_rooms", TWay::Action, "actEditMoveRooms"},
+                                         TDialogCase{"new_level", TWay::Action, "actFileNew"},
+                                         TDialogCase{"level_properties", TWay::Action, "actFileLevelProperties"},
+                                         TDialogCase{"add_room", TWay::Action, "actEditAddRoom"},
+                                         TDialogCase{"find_replace", TWay::Action, "actEditFindReplace"},
                                          TDialogCase{"installed_levels", TWay::InstalledLevels, nullptr},
                                          TDialogCase{"crash_question", TWay::CrashQuestion, nullptr}),
                          [](const testing::TestParamInfo<TDialogCase>& tested) { return std::string(tested.param.name); });
@@ -182,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TMnemonicCase{"actViewSettings", "seAutosaveSeconds", Qt::Key_O, Alone, TOutcome::StaysOpen},
                     TMnemonicCase{"actViewSettings", "eHomePage", Qt::Key_C, Alone, TOutcome::StaysOpen},
                     TMnemonicCase{"actViewSettings", "chbAllowWebVersionCheck", Qt::Key_C, Alone, TOutcome::Rejected},
-                    TMnemonicCase{"actViewSettings", "ePWDir", Qt::Key_C, Qt::AltModifier, TOutcome::Rejected}));
+                    TMnemonicCase{"actViewSettings", "ePWDir", Qt::Key_C, Qt::AltModifier, TOutcome::Rejected},
+                    TMnemonicCase{"actFileNew", "eFolder", Qt::Key_B, Alone, TOutcome::StaysOpen},
+                    TMnemonicCase{"actFileLevelProperties", "eName", Qt::Key_A, Alone, TOutcome::StaysOpen}));
 
 }  // namespace
 }  // namespace rw::test

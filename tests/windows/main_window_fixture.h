@@ -74,6 +74,7 @@ protected:
 
     std::string openAnswer;
     std::string saveAnswer;
+    std::string folderAnswer;
     TSaveAnswer saveChangesAnswer = TSaveAnswer::Cancel;
     std::vector<QString> questions;
     std::vector<QString> messages;

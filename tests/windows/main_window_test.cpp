@@ -140,10 +140,11 @@ TEST_F(MainWindowTest, WithoutALevelTheStatusBarSaysSoAndTheLevelCommandsAreDisa
     EXPECT_EQ(window->StatusText(1), "(no level loaded)");
     EXPECT_EQ(window->StatusText(2), "---");
     EXPECT_EQ(window->StatusText(3), "---");
-    for (const char* name : {"actFileNew", "actViewLog", "actHelpHelp", "actCheckWallSwim", "actCheckL3Grass",
+    for (const char* name : {"actFileLevelProperties", "actViewLog", "actHelpHelp", "actCheckWallSwim", "actCheckL3Grass",
                              "actCheckUnassignedEvents", "actFollowShiftA", "actEditUndo"})
         EXPECT_FALSE(Action(name).isEnabled()) << name;
-    EXPECT_TRUE(Action("actFileOpen").isEnabled());
+    for (const char* name : {"actFileNew", "actFileOpen"})
+        EXPECT_TRUE(Action(name).isEnabled()) << name;
     // Keys and go-to commands without a level do nothing.
     QTest::keyClick(window.get(), Qt::Key_Left);
     Action("actGotoX1000Y1000").trigger();
