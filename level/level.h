@@ -11,6 +11,7 @@
 #include "app/files.h"
 #include "app/multi_event.h"
 #include "app/text.h"
+#include "level/far_edges.h"
 #include "level/level_image.h"
 #include "level/map_position.h"
 #include "level/png_image.h"
@@ -94,6 +95,10 @@ public:
     // Resolves the neighbours again of every room with an edge that leads to one of the
     // positions: due after rooms there were added or removed.
     void ResolveNeighborsAround(const std::vector<TMapPosition>& positions);
+    // The rooms of the list with an edge that leads to one of the positions, by their positions
+    // and warp offsets as they stand, each once. Its cost follows the rooms near the positions
+    // and those warped to them, and a pass over the room positions.
+    std::vector<TPWRoom*> RoomsLeadingTo(const std::vector<TMapPosition>& positions) const;
     const std::vector<std::unique_ptr<TPWRoom>>& Rooms() const { return rooms_; }
     // The positions of Rooms(), index for index, kept apart from the rooms so that scans over
     // every position of a large level stay in the cache.
@@ -132,6 +137,8 @@ public:
     TMultiEvent<TPWLevel> OnDestroy;
 
 private:
+    friend class TPWRoom;
+
     void SetFileName(const std::string& path);
     void Progress(int step, const std::string& text);
     void LogLine(int level, const std::string& text) const;
@@ -155,6 +162,9 @@ private:
     TPendingFile SaveDefaultSavegame();
     // RoomAt of those positions gives the earliest room in list order again.
     void ReindexPositions(const std::vector<TMapPosition>& positions);
+    // Due whenever a room of the list has resolved its neighbours: its warp offsets or its
+    // position may have changed.
+    void RecordFarEdges(TPWRoom& room);
 
     std::string fileName_;
     std::string folder_;
@@ -166,6 +176,7 @@ private:
     std::vector<TMapPosition> positions_;
     // The first room at each position.
     TPositionTable<TPWRoom*> roomIndex_;
+    TFarEdgeIndex farEdges_;
 };
 
 }  // namespace rw

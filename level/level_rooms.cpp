@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/flat_index.h"
 #include "level/level.h"
@@ -34,6 +36,8 @@ std::vector<TDetachedRoom> TPWLevel::RemoveRooms(const std::vector<TPWRoom*>& ro
     std::size_t kept = 0;
     for (std::size_t index = 0; index < rooms_.size(); ++index) {
         if (leaving.Find(AddressKey(rooms_[index].get()))) {
+            rooms_[index]->inLevel_ = false;
+            farEdges_.Set(rooms_[index].get(), {});
             vacated.push_back(positions_[index]);
             detached.push_back({index, std::move(rooms_[index])});
             continue;
@@ -65,6 +69,7 @@ void TPWLevel::InsertRooms(std::vector<TDetachedRoom> rooms)
         }
         arrived.push_back({room.Room->X(), room.Room->Y()});
         arrivedRooms.push_back(room.Room.get());
+        room.Room->inLevel_ = true;
         mergedPositions.push_back(arrived.back());
         merged.push_back(std::move(room.Room));
     }
@@ -98,19 +103,56 @@ void TPWLevel::ReindexPositions(const std::vector<TMapPosition>& positions)
             roomIndex_.Add(positions_[index].X, positions_[index].Y, rooms_[index].get());
 }
 
-void TPWLevel::ResolveNeighborsAround(const std::vector<TMapPosition>& positions)
+std::vector<TPWRoom*> TPWLevel::RoomsLeadingTo(const std::vector<TMapPosition>& positions) const
 {
     if (positions.empty())
-        return;
-    const TPositionSet changed(positions);
-    for (const auto& room : rooms_)
-        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
-            const auto target = room->EdgeTarget(edge);
-            if (target && changed.Contains(*target)) {
-                room->ComputeNeighbors();
-                break;
-            }
-        }
+        return {};
+    // An edge leads next door unless its warp offsets say otherwise: the rooms beside the
+    // positions, found in the compact position list, and those the far-edge index names are all
+    // that may lead there.
+    std::vector<TMapPosition> beside;
+    for (const TMapPosition& position : positions)
+        for (int edge = 0; edge < EdgeCount; ++edge)
+            if (const auto source = OffsetPosition(position.X, position.Y, -EdgeStepX[edge], -EdgeStepY[edge]))
+                beside.push_back(*source);
+    const TPositionSet besideSet(beside);
+    std::vector<TPWRoom*> candidates;
+    for (std::size_t index = 0; index < positions_.size(); ++index)
+        if (besideSet.Contains(positions_[index]))
+            candidates.push_back(rooms_[index].get());
+    for (const TMapPosition& position : positions) {
+        const std::vector<TPWRoom*>& far = farEdges_.LeadingTo(position);
+        candidates.insert(candidates.end(), far.begin(), far.end());
+    }
+    const TPositionSet targets(positions);
+    TFlatIndex<bool> found;
+    std::vector<TPWRoom*> rooms;
+    for (TPWRoom* room : candidates) {
+        const bool leads = std::ranges::any_of(std::initializer_list<TEdge>{EdgeLeft, EdgeRight, EdgeUp, EdgeDown},
+                                               [&](TEdge edge) {
+                                                   const auto target = room->EdgeTarget(edge);
+                                                   return target && targets.Contains(*target);
+                                               });
+        if (leads && found.Add(AddressKey(room), true))
+            rooms.push_back(room);
+    }
+    return rooms;
+}
+
+void TPWLevel::ResolveNeighborsAround(const std::vector<TMapPosition>& positions)
+{
+    for (TPWRoom* room : RoomsLeadingTo(positions))
+        room->ComputeNeighbors();
+}
+
+void TPWLevel::RecordFarEdges(TPWRoom& room)
+{
+    std::vector<TMapPosition> targets;
+    for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
+        if (room.WarpX[edge] != 0 || room.WarpY[edge] != 0)
+            if (const auto target = room.EdgeTarget(edge))
+                targets.push_back(*target);
+    farEdges_.Set(&room, targets);
 }
 
 }  // namespace rw
