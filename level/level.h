@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/files.h"
+#include "app/flat_index.h"
 #include "app/multi_event.h"
 #include "app/text.h"
 #include "level/far_edges.h"
@@ -160,8 +161,12 @@ private:
     void LoadTilesets();
     void LoadBackgrounds();
     TPendingFile SaveDefaultSavegame();
-    // RoomAt of those positions gives the earliest room in list order again.
+    // RoomAt of those positions gives the earliest room in list order again: a pass over the
+    // position list, due only where rooms share a position.
     void ReindexPositions(const std::vector<TMapPosition>& positions);
+    bool Shared(const TMapPosition& position) const;
+    // One room more (1) or fewer (-1) at a position, for sharedPositions_.
+    void CountSharer(const TMapPosition& position, int change);
     // Due whenever a room of the list has resolved its neighbours: its warp offsets or its
     // position may have changed.
     void RecordFarEdges(TPWRoom& room);
@@ -176,6 +181,8 @@ private:
     std::vector<TMapPosition> positions_;
     // The first room at each position.
     TPositionTable<TPWRoom*> roomIndex_;
+    // The positions that hold more than one room, with how many rooms beyond the first.
+    TFlatIndex<std::uint32_t> sharedPositions_;
     TFarEdgeIndex farEdges_;
 };
 

@@ -48,7 +48,16 @@ std::vector<TDetachedRoom> TPWLevel::RemoveRooms(const std::vector<TPWRoom*>& ro
     }
     rooms_.resize(kept);
     positions_.resize(kept);
-    ReindexPositions(vacated);
+    std::vector<TMapPosition> shared;
+    for (const TMapPosition& position : vacated) {
+        if (Shared(position)) {
+            CountSharer(position, -1);
+            shared.push_back(position);
+        } else {
+            roomIndex_.Remove(position.X, position.Y);
+        }
+    }
+    ReindexPositions(shared);
     ResolveNeighborsAround(vacated);
     return detached;
 }
@@ -79,7 +88,15 @@ void TPWLevel::InsertRooms(std::vector<TDetachedRoom> rooms)
     }
     rooms_ = std::move(merged);
     positions_ = std::move(mergedPositions);
-    ReindexPositions(arrived);
+    std::vector<TMapPosition> shared;
+    for (std::size_t at = 0; at < arrived.size(); ++at) {
+        // A room alone at its position is the first there; where rooms share one, the list decides.
+        if (!roomIndex_.Add(arrived[at].X, arrived[at].Y, arrivedRooms[at])) {
+            CountSharer(arrived[at], 1);
+            shared.push_back(arrived[at]);
+        }
+    }
+    ReindexPositions(shared);
     ResolveNeighborsAround(arrived);
     for (TPWRoom* room : arrivedRooms)
         room->ComputeNeighbors();
@@ -95,6 +112,8 @@ void TPWLevel::MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, st
 
 void TPWLevel::ReindexPositions(const std::vector<TMapPosition>& positions)
 {
+    if (positions.empty())
+        return;
     for (const TMapPosition& position : positions)
         roomIndex_.Remove(position.X, position.Y);
     const TPositionSet changed(positions);
@@ -108,18 +127,24 @@ std::vector<TPWRoom*> TPWLevel::RoomsLeadingTo(const std::vector<TMapPosition>& 
     if (positions.empty())
         return {};
     // An edge leads next door unless its warp offsets say otherwise: the rooms beside the
-    // positions, found in the compact position list, and those the far-edge index names are all
-    // that may lead there.
-    std::vector<TMapPosition> beside;
-    for (const TMapPosition& position : positions)
-        for (int edge = 0; edge < EdgeCount; ++edge)
-            if (const auto source = OffsetPosition(position.X, position.Y, -EdgeStepX[edge], -EdgeStepY[edge]))
-                beside.push_back(*source);
-    const TPositionSet besideSet(beside);
+    // positions and those the far-edge index names are all that may lead there. Only rooms
+    // beside them that share a position take a pass over the position list.
     std::vector<TPWRoom*> candidates;
-    for (std::size_t index = 0; index < positions_.size(); ++index)
-        if (besideSet.Contains(positions_[index]))
-            candidates.push_back(rooms_[index].get());
+    std::vector<TMapPosition> sharedBeside;
+    for (const TMapPosition& position : positions)
+        for (int edge = 0; edge < EdgeCount; ++edge) {
+            const auto source = OffsetPosition(position.X, position.Y, -EdgeStepX[edge], -EdgeStepY[edge]);
+            if (source && Shared(*source))
+                sharedBeside.push_back(*source);
+            else if (TPWRoom* room = source ? roomIndex_.Find(source->X, source->Y) : nullptr)
+                candidates.push_back(room);
+        }
+    if (!sharedBeside.empty()) {
+        const TPositionSet sharedSet(sharedBeside);
+        for (std::size_t index = 0; index < positions_.size(); ++index)
+            if (sharedSet.Contains(positions_[index]))
+                candidates.push_back(rooms_[index].get());
+    }
     for (const TMapPosition& position : positions) {
         const std::vector<TPWRoom*>& far = farEdges_.LeadingTo(position);
         candidates.insert(candidates.end(), far.begin(), far.end());
@@ -143,6 +168,20 @@ void TPWLevel::ResolveNeighborsAround(const std::vector<TMapPosition>& positions
 {
     for (TPWRoom* room : RoomsLeadingTo(positions))
         room->ComputeNeighbors();
+}
+
+bool TPWLevel::Shared(const TMapPosition& position) const
+{
+    return sharedPositions_.Find(PositionKey(position.X, position.Y)) != 0;
+}
+
+void TPWLevel::CountSharer(const TMapPosition& position, int change)
+{
+    const std::uint64_t key = PositionKey(position.X, position.Y);
+    const auto sharers = static_cast<std::uint32_t>(static_cast<std::int64_t>(sharedPositions_.Find(key)) + change);
+    sharedPositions_.Remove(key);
+    if (sharers != 0)
+        sharedPositions_.Add(key, sharers);
 }
 
 void TPWLevel::RecordFarEdges(TPWRoom& room)
