@@ -97,8 +97,9 @@ public:
     // positions: due after rooms there were added or removed.
     void ResolveNeighborsAround(const std::vector<TMapPosition>& positions);
     // The rooms of the list with an edge that leads to one of the positions, by their positions
-    // and warp offsets as they stand, each once. Its cost follows the rooms near the positions
-    // and those warped to them, and a pass over the room positions.
+    // and warp offsets as they stand, each once. Its cost follows the rooms beside the positions
+    // and those warped to them; a pass over the room positions only where rooms beside them share
+    // a position.
     std::vector<TPWRoom*> RoomsLeadingTo(const std::vector<TMapPosition>& positions) const;
     const std::vector<std::unique_ptr<TPWRoom>>& Rooms() const { return rooms_; }
     // The positions of Rooms(), index for index, kept apart from the rooms so that scans over
