@@ -29,9 +29,9 @@ void AppendRoomShifts(const TPWRoom& room, std::vector<TPWShift>& items);
 
 // The shifts of a level in scan order: rooms in list order, then object layers 4 to 7, rows,
 // columns. Rebuild reads every room; the Rooms... calls follow a change of a few rooms at the
-// cost of those rooms alone (and a pass over a number per room of the level), as long as every
-// change of the level's rooms since the last Rebuild was followed so. A list that does not
-// match the level's room count is built whole instead.
+// cost of those rooms alone (and passes over a pointer and a number per room of the level), as
+// long as every change of the level's rooms since the last Rebuild was followed so. A list that
+// does not match the level's room count is built whole instead.
 class TPWShiftList {
 public:
     void Rebuild(const TPWLevel& level);
