@@ -135,8 +135,10 @@ TRoomMove PlanRoomMove(const TPWLevel& level, const std::vector<TPWRoom*>& rooms
     TRoomMove move{{}, dx, dy, {}};
     // In list order, each room once.
     TFlatIndex<bool> candidates;
+    std::vector<TMapPosition> positions;
     for (TPWRoom* room : rooms) {
         candidates.Add(reinterpret_cast<std::uintptr_t>(room), true);
+        positions.push_back({room->X(), room->Y()});
         if (!OffsetPosition(room->X(), room->Y(), dx, dy))
             throw TError("The offset moves room " + RoomName(room->X(), room->Y()) + " past the edge of the map");
     }
@@ -147,15 +149,14 @@ TRoomMove PlanRoomMove(const TPWLevel& level, const std::vector<TPWRoom*>& rooms
         if (planner.MovesPosition({shift.ToRoomX, shift.ToRoomY}))
             if (TPWRoom* from = level.RoomAt(shift.FromRoomX, shift.FromRoomY))
                 candidates.Add(reinterpret_cast<std::uintptr_t>(from), true);
-    // Every room is looked at for warps, but only by its flags: cheap even on a large level.
-    for (const auto& room : level.Rooms()) {
+    for (TPWRoom* room : level.RoomsLeadingTo(positions)) {
         const bool warpsIn = std::ranges::any_of(std::initializer_list<TEdge>{EdgeLeft, EdgeRight, EdgeUp, EdgeDown},
                                                  [&](TEdge edge) {
                                                      return room->HasWarp[edge] && room->Neighbor[edge] &&
                                                             planner.Moves(*room->Neighbor[edge]);
                                                  });
         if (warpsIn)
-            candidates.Add(reinterpret_cast<std::uintptr_t>(room.get()), true);
+            candidates.Add(reinterpret_cast<std::uintptr_t>(room), true);
     }
     for (const auto& room : level.Rooms()) {
         if (planner.Moves(*room))
@@ -172,9 +173,11 @@ TRoomMove PlanRoomMove(const TPWLevel& level, const std::vector<TPWRoom*>& rooms
 TLinksInto CountLinksInto(const TPWLevel& level, const std::vector<TPWRoom*>& rooms)
 {
     TPositions positions;
+    std::vector<TMapPosition> places;
     TFlatIndex<bool> leaving;
     for (const TPWRoom* room : rooms) {
         positions.Add(room->X(), room->Y());
+        places.push_back({room->X(), room->Y()});
         leaving.Add(reinterpret_cast<std::uintptr_t>(room), true);
     }
     TLinksInto links;
@@ -183,8 +186,8 @@ TLinksInto CountLinksInto(const TPWLevel& level, const std::vector<TPWRoom*>& ro
         if (positions.Contains({shift.ToRoomX, shift.ToRoomY}) && !(from && leaving.Find(reinterpret_cast<std::uintptr_t>(from))))
             ++links.Shifts;
     }
-    for (const auto& room : level.Rooms()) {
-        if (leaving.Find(reinterpret_cast<std::uintptr_t>(room.get())))
+    for (const TPWRoom* room : level.RoomsLeadingTo(places)) {
+        if (leaving.Find(reinterpret_cast<std::uintptr_t>(room)))
             continue;
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
             if (room->HasWarp[edge] && room->Neighbor[edge] &&

@@ -51,7 +51,7 @@ void TLevelDocument::WriteBytes(TPWRoom& room, const std::vector<TByteWrite>& wr
         shifts = shifts || HoldsShiftObject(room);
     }
     if (derived && shifts)
-        level_->Shifts.Rebuild(*level_);
+        level_->Shifts.RoomsChanged(*level_, {&room});
     Announce(TLevelChange{{&room}, {}, {}, false});
 }
 
@@ -59,7 +59,7 @@ void TLevelDocument::SetScriptLines(TPWRoom& room, const TStringList& lines)
 {
     room.SetScriptLines(lines);
     if (HoldsShiftObject(room))
-        level_->Shifts.Rebuild(*level_);
+        level_->Shifts.RoomsChanged(*level_, {&room});
     Announce(TLevelChange{{&room}, {}, {}, false});
 }
 
@@ -98,17 +98,20 @@ void TLevelDocument::StoreStart(const TStartPosition& start)
 void TLevelDocument::InsertRooms(std::vector<TDetachedRoom> rooms)
 {
     std::vector<TPWRoom*> inserted;
-    for (const TDetachedRoom& room : rooms)
+    std::vector<std::size_t> places;
+    for (const TDetachedRoom& room : rooms) {
         inserted.push_back(room.Room.get());
+        places.push_back(room.Index);
+    }
     level_->InsertRooms(std::move(rooms));
-    level_->Shifts.Rebuild(*level_);
+    level_->Shifts.RoomsInserted(*level_, places);
     Announce(TLevelChange{{}, std::move(inserted), {}, false});
 }
 
 std::vector<TDetachedRoom> TLevelDocument::RemoveRooms(const std::vector<TPWRoom*>& rooms)
 {
     std::vector<TDetachedRoom> detached = level_->RemoveRooms(rooms);
-    level_->Shifts.Rebuild(*level_);
+    level_->Shifts.RoomsRemoved(*level_, detached);
     std::vector<TPWRoom*> removed;
     for (const TDetachedRoom& room : detached)
         removed.push_back(room.Room.get());
@@ -130,7 +133,9 @@ void TLevelDocument::MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t 
         if (!moved.Find(reinterpret_cast<std::uintptr_t>(room)))
             change.Changed.push_back(room);
     }
-    level_->Shifts.Rebuild(*level_);
+    std::vector<TPWRoom*> shifted = rooms;
+    shifted.insert(shifted.end(), change.Changed.begin(), change.Changed.end());
+    level_->Shifts.RoomsChanged(*level_, shifted);
     change.StartMoved = Start() != start;
     if (change.StartMoved)
         StoreStart(start);

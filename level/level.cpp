@@ -174,8 +174,10 @@ TPWRoom& TPWLevel::AddRoom(std::int32_t x, std::int32_t y, const TRoomData& data
 {
     rooms_.push_back(std::make_unique<TPWRoom>(*this, x, y, data));
     TPWRoom& room = *rooms_.back();
+    room.inLevel_ = true;
     positions_.push_back({x, y});
-    roomIndex_.Add(x, y, &room);
+    if (!roomIndex_.Add(x, y, &room))
+        CountSharer({x, y}, 1);
     return room;
 }
 

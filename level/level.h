@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/files.h"
+#include "app/flat_index.h"
 #include "app/multi_event.h"
 #include "app/text.h"
+#include "level/far_edges.h"
 #include "level/level_image.h"
 #include "level/map_position.h"
 #include "level/png_image.h"
@@ -94,6 +96,11 @@ public:
     // Resolves the neighbours again of every room with an edge that leads to one of the
     // positions: due after rooms there were added or removed.
     void ResolveNeighborsAround(const std::vector<TMapPosition>& positions);
+    // The rooms of the list with an edge that leads to one of the positions, by their positions
+    // and warp offsets as they stand, each once. Its cost follows the rooms beside the positions
+    // and those warped to them; a pass over the room positions only where rooms beside them share
+    // a position.
+    std::vector<TPWRoom*> RoomsLeadingTo(const std::vector<TMapPosition>& positions) const;
     const std::vector<std::unique_ptr<TPWRoom>>& Rooms() const { return rooms_; }
     // The positions of Rooms(), index for index, kept apart from the rooms so that scans over
     // every position of a large level stay in the cache.
@@ -134,6 +141,8 @@ public:
     TMultiEvent<TPWLevel> OnDestroy;
 
 private:
+    friend class TPWRoom;
+
     void SetFileName(const std::string& path);
     void Progress(int step, const std::string& text);
     void LogLine(int level, const std::string& text) const;
@@ -154,8 +163,15 @@ private:
     void LoadTilesets();
     void LoadBackgrounds();
     TPendingFile SaveDefaultSavegame();
-    // RoomAt of those positions gives the earliest room in list order again.
+    // RoomAt of those positions gives the earliest room in list order again: a pass over the
+    // position list, due only where rooms share a position.
     void ReindexPositions(const std::vector<TMapPosition>& positions);
+    bool Shared(const TMapPosition& position) const;
+    // One room more (1) or fewer (-1) at a position, for sharedPositions_.
+    void CountSharer(const TMapPosition& position, int change);
+    // Due whenever a room of the list has resolved its neighbours: its warp offsets or its
+    // position may have changed.
+    void RecordFarEdges(TPWRoom& room);
 
     std::string fileName_;
     std::string folder_;
@@ -167,6 +183,9 @@ private:
     std::vector<TMapPosition> positions_;
     // The first room at each position.
     TPositionTable<TPWRoom*> roomIndex_;
+    // The positions that hold more than one room, with how many rooms beyond the first.
+    TFlatIndex<std::uint32_t> sharedPositions_;
+    TFarEdgeIndex farEdges_;
 };
 
 }  // namespace rw

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/flat_index.h"
 #include "level/level.h"
@@ -34,6 +36,8 @@ std::vector<TDetachedRoom> TPWLevel::RemoveRooms(const std::vector<TPWRoom*>& ro
     std::size_t kept = 0;
     for (std::size_t index = 0; index < rooms_.size(); ++index) {
         if (leaving.Find(AddressKey(rooms_[index].get()))) {
+            rooms_[index]->inLevel_ = false;
+            farEdges_.Set(rooms_[index].get(), {});
             vacated.push_back(positions_[index]);
             detached.push_back({index, std::move(rooms_[index])});
             continue;
@@ -44,7 +48,16 @@ std::vector<TDetachedRoom> TPWLevel::RemoveRooms(const std::vector<TPWRoom*>& ro
     }
     rooms_.resize(kept);
     positions_.resize(kept);
-    ReindexPositions(vacated);
+    std::vector<TMapPosition> shared;
+    for (const TMapPosition& position : vacated) {
+        if (Shared(position)) {
+            CountSharer(position, -1);
+            shared.push_back(position);
+        } else {
+            roomIndex_.Remove(position.X, position.Y);
+        }
+    }
+    ReindexPositions(shared);
     ResolveNeighborsAround(vacated);
     return detached;
 }
@@ -65,6 +78,7 @@ void TPWLevel::InsertRooms(std::vector<TDetachedRoom> rooms)
         }
         arrived.push_back({room.Room->X(), room.Room->Y()});
         arrivedRooms.push_back(room.Room.get());
+        room.Room->inLevel_ = true;
         mergedPositions.push_back(arrived.back());
         merged.push_back(std::move(room.Room));
     }
@@ -74,7 +88,15 @@ void TPWLevel::InsertRooms(std::vector<TDetachedRoom> rooms)
     }
     rooms_ = std::move(merged);
     positions_ = std::move(mergedPositions);
-    ReindexPositions(arrived);
+    std::vector<TMapPosition> shared;
+    for (std::size_t at = 0; at < arrived.size(); ++at) {
+        // A room alone at its position is the first there; where rooms share one, the list decides.
+        if (!roomIndex_.Add(arrived[at].X, arrived[at].Y, arrivedRooms[at])) {
+            CountSharer(arrived[at], 1);
+            shared.push_back(arrived[at]);
+        }
+    }
+    ReindexPositions(shared);
     ResolveNeighborsAround(arrived);
     for (TPWRoom* room : arrivedRooms)
         room->ComputeNeighbors();
@@ -90,6 +112,8 @@ void TPWLevel::MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, st
 
 void TPWLevel::ReindexPositions(const std::vector<TMapPosition>& positions)
 {
+    if (positions.empty())
+        return;
     for (const TMapPosition& position : positions)
         roomIndex_.Remove(position.X, position.Y);
     const TPositionSet changed(positions);
@@ -98,19 +122,76 @@ void TPWLevel::ReindexPositions(const std::vector<TMapPosition>& positions)
             roomIndex_.Add(positions_[index].X, positions_[index].Y, rooms_[index].get());
 }
 
-void TPWLevel::ResolveNeighborsAround(const std::vector<TMapPosition>& positions)
+std::vector<TPWRoom*> TPWLevel::RoomsLeadingTo(const std::vector<TMapPosition>& positions) const
 {
     if (positions.empty())
-        return;
-    const TPositionSet changed(positions);
-    for (const auto& room : rooms_)
-        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
-            const auto target = room->EdgeTarget(edge);
-            if (target && changed.Contains(*target)) {
-                room->ComputeNeighbors();
-                break;
-            }
+        return {};
+    // An edge leads next door unless its warp offsets say otherwise: the rooms beside the
+    // positions and those the far-edge index names are all that may lead there. Only rooms
+    // beside them that share a position take a pass over the position list.
+    std::vector<TPWRoom*> candidates;
+    std::vector<TMapPosition> sharedBeside;
+    for (const TMapPosition& position : positions)
+        for (int edge = 0; edge < EdgeCount; ++edge) {
+            const auto source = OffsetPosition(position.X, position.Y, -EdgeStepX[edge], -EdgeStepY[edge]);
+            if (source && Shared(*source))
+                sharedBeside.push_back(*source);
+            else if (TPWRoom* room = source ? roomIndex_.Find(source->X, source->Y) : nullptr)
+                candidates.push_back(room);
         }
+    if (!sharedBeside.empty()) {
+        const TPositionSet sharedSet(sharedBeside);
+        for (std::size_t index = 0; index < positions_.size(); ++index)
+            if (sharedSet.Contains(positions_[index]))
+                candidates.push_back(rooms_[index].get());
+    }
+    for (const TMapPosition& position : positions) {
+        const std::vector<TPWRoom*>& far = farEdges_.LeadingTo(position);
+        candidates.insert(candidates.end(), far.begin(), far.end());
+    }
+    const TPositionSet targets(positions);
+    TFlatIndex<bool> found;
+    std::vector<TPWRoom*> rooms;
+    for (TPWRoom* room : candidates) {
+        const bool leads = std::ranges::any_of(std::initializer_list<TEdge>{EdgeLeft, EdgeRight, EdgeUp, EdgeDown},
+                                               [&](TEdge edge) {
+                                                   const auto target = room->EdgeTarget(edge);
+                                                   return target && targets.Contains(*target);
+                                               });
+        if (leads && found.Add(AddressKey(room), true))
+            rooms.push_back(room);
+    }
+    return rooms;
+}
+
+void TPWLevel::ResolveNeighborsAround(const std::vector<TMapPosition>& positions)
+{
+    for (TPWRoom* room : RoomsLeadingTo(positions))
+        room->ComputeNeighbors();
+}
+
+bool TPWLevel::Shared(const TMapPosition& position) const
+{
+    return sharedPositions_.Find(PositionKey(position.X, position.Y)) != 0;
+}
+
+void TPWLevel::CountSharer(const TMapPosition& position, int change)
+{
+    const std::uint64_t key = PositionKey(position.X, position.Y);
+    const auto sharers = static_cast<std::uint32_t>(static_cast<std::int64_t>(sharedPositions_.Find(key)) + change);
+    sharedPositions_.Remove(key);
+    if (sharers != 0)
+        sharedPositions_.Add(key, sharers);
+}
+
+void TPWLevel::RecordFarEdges(TPWRoom& room)
+{
+    std::vector<TMapPosition> targets;
+    for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
+        if (room.WarpX[edge] != 0 || room.WarpY[edge] != 0)
+            if (const auto target = room.EdgeTarget(edge))
+                targets.push_back(*target);
+    farEdges_.Set(&room, targets);
 }
 
 }  // namespace rw

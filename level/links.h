@@ -15,6 +15,9 @@ inline constexpr std::uint8_t WarpObject = 20;
 // Room edges in their fixed order; warp state and neighbours are indexed by them.
 enum TEdge : int { EdgeLeft, EdgeRight, EdgeUp, EdgeDown };
 inline constexpr int EdgeCount = 4;
+// Where each edge leads without a warp.
+inline constexpr int EdgeStepX[EdgeCount] = {-1, 1, 0, 0};
+inline constexpr int EdgeStepY[EdgeCount] = {0, 0, -1, 1};
 
 // What a room's script lines say about one shift letter. A value is present only when the
 // last line carrying its key holds, right after the key, a whole signed decimal integer that

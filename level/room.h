@@ -140,6 +140,8 @@ private:
 
     std::int32_t x_;
     std::int32_t y_;
+    // Whether the room is in its level's room list, where the level keeps track of its edges.
+    bool inLevel_ = false;
     TOwnedPassabilityMask passabilityMask_{nullptr, nullptr};
 };
 

@@ -10,8 +10,6 @@ namespace {
 constexpr char EdgeLetters[EdgeCount + 1] = "lrud";
 constexpr char UpperEdgeLetters[EdgeCount + 1] = "LRUD";
 constexpr std::size_t WarpKeyLength = 9;  // "warpx(l)="
-constexpr int StepX[EdgeCount] = {-1, 1, 0, 0};
-constexpr int StepY[EdgeCount] = {0, 0, -1, 1};
 
 struct TWarpKey {
     TEdge Edge;
@@ -76,7 +74,8 @@ bool TPWRoom::HasWarpKeyLine() const
 
 std::optional<TMapPosition> TPWRoom::EdgeTarget(TEdge edge) const
 {
-    return OffsetPosition(X(), Y(), std::int64_t{WarpX[edge]} + StepX[edge], std::int64_t{WarpY[edge]} + StepY[edge]);
+    return OffsetPosition(X(), Y(), std::int64_t{WarpX[edge]} + EdgeStepX[edge],
+                          std::int64_t{WarpY[edge]} + EdgeStepY[edge]);
 }
 
 void TPWRoom::ComputeNeighbors()
@@ -85,6 +84,8 @@ void TPWRoom::ComputeNeighbors()
         const auto position = EdgeTarget(static_cast<TEdge>(edge));
         Neighbor[edge] = position ? Level.RoomAt(position->X, position->Y) : nullptr;
     }
+    if (inLevel_)
+        Level.RecordFarEdges(*this);
 }
 
 namespace {

@@ -89,5 +89,16 @@ TEST(ShiftList, RelativeTargetPastTheMapEdgeMakesNoEntry)
                                                               {10, 7, 2, 0, Max32, 7, 2, 0, 'C'}}));
 }
 
+// A level put together in memory was never listed: following one room's change lists them all.
+TEST(ShiftList, AListThatNeverSawTheRoomsIsBuiltWhole)
+{
+    TPWLevel level;
+    TPWRoom& changed = level.AddRoom(1, 0, RoomWith({{4, 1, 0, ShiftObjectA}}));
+    changed.ScriptLines = {"ShiftYMap(A)=1"};
+    level.AddRoom(0, 0, RoomWith({{5, 0, 2, ShiftObjectB}})).ScriptLines = {"ShiftXMap(B)=1"};
+    level.Shifts.RoomsChanged(level, {&changed});
+    EXPECT_EQ(Entries(level.Shifts), (std::vector<TPWShift>{{1, 0, 1, 0, 1, 1, 1, 0, 'A'}, {0, 0, 0, 2, 1, 0, 0, 2, 'B'}}));
+}
+
 }  // namespace
 }  // namespace rw::test
