@@ -19,6 +19,9 @@ namespace {
 
 enum TKind { TileKind, ObjectKind, TextKind };
 
+// Wide enough for its title.
+constexpr int MinimumWidth = 340;
+
 QSpinBox* ByteBox(QWidget& parent, const char* name)
 {
     auto* box = Named(new QSpinBox(&parent), name);
@@ -35,6 +38,7 @@ TdlgFindReplace::TdlgFindReplace(int editLayer, bool roomsSelected, QWidget* par
     setObjectName(QStringLiteral("dlgFindReplace"));
     setWindowTitle(QStringLiteral("Find and replace:"));
     KeepKeysInDialog(*this);
+    setMinimumWidth(MinimumWidth);
     form_ = new QFormLayout(this);
     cbKind = Named(new QComboBox(this), "cbKind");
     cbKind->addItems({QStringLiteral("Tile"), QStringLiteral("Object"), QStringLiteral("Text in scripts")});
