@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/integer_text.h"
 #include "level/level.h"
 #include "views/dialog_keys.h"
 #include "views/named.h"
-#include "views/qt_convert.h"
+#include "windows/dialog_parts.h"
 
 namespace rw {
 
@@ -56,11 +55,7 @@ TdlgAddRoom::TdlgAddRoom(const TPWLevel& level, TMapPosition proposed, bool hasC
 
 std::optional<TMapPosition> TdlgAddRoom::TypedPosition() const
 {
-    const auto x = ParseIntegerText(ToBytes(eX->text().trimmed()));
-    const auto y = ParseIntegerText(ToBytes(eY->text().trimmed()));
-    if (!x || !y)
-        return std::nullopt;
-    return TMapPosition{*x, *y};
+    return rw::TypedPosition(*eX, *eY);
 }
 
 std::optional<TMapPosition> TdlgAddRoom::FreePosition() const

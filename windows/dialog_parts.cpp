@@ -4,10 +4,13 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/integer_text.h"
 #include "views/dialog_glyphs.h"
 #include "views/map_view.h"
+#include "views/qt_convert.h"
 #include "views/thin_ico_button.h"
 
 namespace rw {
@@ -56,6 +59,28 @@ TDialogMap MakeDialogMap(QWidget& parent, TPWLevel& level, std::int32_t centerX,
     map.View->SetHighlightCenter(false);
     layout->addWidget(map.View);
     return map;
+}
+
+TMapDialogParts LayOutMapDialog(QDialog& dialog, QLayout* top, TPWLevel& level, std::int32_t centerX, std::int32_t centerY)
+{
+    const TDialogMap map = MakeDialogMap(dialog, level, centerX, centerY);
+    const TDialogButtons buttons = MakeDialogButtons(dialog, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addLayout(top);
+    layout->addWidget(map.Panel, 1);
+    layout->addWidget(buttons.Panel);
+    return {map.View, buttons.Ok};
+}
+
+std::optional<TMapPosition> TypedPosition(const QLineEdit& x, const QLineEdit& y)
+{
+    const auto typedX = ParseIntegerText(ToBytes(x.text().trimmed()));
+    const auto typedY = ParseIntegerText(ToBytes(y.text().trimmed()));
+    if (!typedX || !typedY)
+        return std::nullopt;
+    return TMapPosition{*typedX, *typedY};
 }
 
 QLabel* BoldLabel(const QString& text, QWidget& parent)

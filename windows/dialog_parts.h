@@ -3,12 +3,17 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
+
+#include "level/map_position.h"
 
 #include "views/named.h"
 
 class QDialog;
 class QFrame;
 class QLabel;
+class QLayout;
+class QLineEdit;
 
 namespace rw {
 
@@ -32,6 +37,17 @@ struct TDialogMap {
     TPWMapView* View = nullptr;
 };
 TDialogMap MakeDialogMap(QWidget& parent, TPWLevel& level, std::int32_t centerX, std::int32_t centerY);
+
+// The bulk tools' layout: `top` above the dialog's own map (MakeDialogMap), the OK and Cancel
+// strip (MakeDialogButtons) below.
+struct TMapDialogParts {
+    TPWMapView* Map = nullptr;
+    TThinIcoButton* Ok = nullptr;
+};
+TMapDialogParts LayOutMapDialog(QDialog& dialog, QLayout* top, TPWLevel& level, std::int32_t centerX, std::int32_t centerY);
+
+// The map position typed into the two boxes, or none while either is not a whole 32-bit number.
+std::optional<TMapPosition> TypedPosition(const QLineEdit& x, const QLineEdit& y);
 
 QLabel* BoldLabel(const QString& text, QWidget& parent);
 // A panel with a lowered edge.

@@ -73,20 +73,11 @@ TdlgDuplicateRooms::TdlgDuplicateRooms(TPWLevel& level, std::int32_t centerX, st
     top->addWidget(offsets, 1);
     top->addWidget(options, 1);
 
-    const TDialogMap map = MakeDialogMap(*this, level, centerX, centerY);
-    mvRooms = map.View;
+    const TMapDialogParts parts = LayOutMapDialog(*this, top, level, centerX, centerY);
+    mvRooms = parts.Map;
     mvRooms->OnRoomSelectionChanged = [this](TPWMapView&) { SelectionDrawn(); };
-
-    const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
-    tlOK = buttons.Ok;
+    tlOK = parts.Ok;
     tlOK->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    layout->addLayout(top);
-    layout->addWidget(map.Panel, 1);
-    layout->addWidget(buttons.Panel);
 
     connect(eOffsetX, &QLineEdit::textChanged, this, [this] { OffsetChanged(); });
     connect(eOffsetY, &QLineEdit::textChanged, this, [this] { OffsetChanged(); });

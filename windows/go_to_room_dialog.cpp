@@ -5,10 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/integer_text.h"
 #include "views/dialog_keys.h"
 #include "views/named.h"
-#include "views/qt_convert.h"
+#include "windows/dialog_parts.h"
 
 namespace rw {
 
@@ -43,11 +42,7 @@ TdlgGoToRoom::TdlgGoToRoom(std::int32_t x, std::int32_t y, QWidget* parent) : QD
 
 std::optional<TMapPosition> TdlgGoToRoom::Position() const
 {
-    const auto x = ParseIntegerText(ToBytes(eX->text().trimmed()));
-    const auto y = ParseIntegerText(ToBytes(eY->text().trimmed()));
-    if (!x || !y)
-        return std::nullopt;
-    return TMapPosition{*x, *y};
+    return rw::TypedPosition(*eX, *eY);
 }
 
 }  // namespace rw

@@ -45,20 +45,13 @@ TdlgMoveRooms::TdlgMoveRooms(TPWLevel& level, std::int32_t currentX, std::int32_
     offsetLayout->addWidget(lCollision, 2, 0, 1, 2);
     offsetLayout->setColumnStretch(2, 1);
 
-    const TDialogMap map = MakeDialogMap(*this, level, currentX, currentY);
-    mvRooms = map.View;
+    auto* top = new QVBoxLayout;
+    top->addWidget(offsets);
+    const TMapDialogParts parts = LayOutMapDialog(*this, top, level, currentX, currentY);
+    mvRooms = parts.Map;
     mvRooms->OnRoomSelectionChanged = [this](TPWMapView&) { SelectionDrawn(); };
-
-    const TDialogButtons buttons = MakeDialogButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"), 171);
-    tlOK = buttons.Ok;
+    tlOK = parts.Ok;
     tlOK->OnClick = [this](TThinIcoButton&) { tlOKClick(); };
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    layout->addWidget(offsets);
-    layout->addWidget(map.Panel, 1);
-    layout->addWidget(buttons.Panel);
 
     connect(eOffsetX, &QLineEdit::textChanged, this, [this] { OffsetChanged(); });
     connect(eOffsetY, &QLineEdit::textChanged, this, [this] { OffsetChanged(); });
