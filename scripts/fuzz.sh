@@ -22,7 +22,7 @@ cmake --build --preset "$preset"
 build=build/$preset
 corpus=build/fuzz-corpus
 demo=$build/demo-game
-harnesses=(map_file world_file default_savegame settings png_image room_analysis cli_arguments save_journal)
+harnesses=(map_file world_file default_savegame settings png_image room_analysis cli_arguments save_journal cell_clip)
 [ $# -eq 0 ] || harnesses=("$@")
 # The harnesses write every input to a file; in memory that costs no disk and no real sync.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
