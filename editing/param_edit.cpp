@@ -18,25 +18,13 @@ std::unique_ptr<TParamEdit> TParamEdit::Make(TLevelDocument& document, const std
             byRoom.push_back({write.Room, {}});
         byRoom[index->second].second.push_back({offset, write.Value});
     }
-    std::vector<std::unique_ptr<TRecordEdit>> rooms;
+    std::vector<std::unique_ptr<TEditCommand>> rooms;
     for (const auto& [room, roomWrites] : byRoom)
         if (auto edit = TRecordEdit::Make(document, "Change Parameters", *room, roomWrites))
             rooms.push_back(std::move(edit));
     if (rooms.empty())
         return nullptr;
     return std::unique_ptr<TParamEdit>(new TParamEdit(std::move(rooms)));
-}
-
-void TParamEdit::Redo(TLevelDocument& document)
-{
-    for (const auto& room : rooms_)
-        room->Redo(document);
-}
-
-void TParamEdit::Undo(TLevelDocument& document)
-{
-    for (auto room = rooms_.rbegin(); room != rooms_.rend(); ++room)
-        (*room)->Undo(document);
 }
 
 }  // namespace rw

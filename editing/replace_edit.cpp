@@ -87,18 +87,6 @@ std::unique_ptr<TReplaceEdit> TReplaceEdit::Text(const std::vector<TLineFinding>
     return Of(std::move(edits));
 }
 
-void TReplaceEdit::Redo(TLevelDocument& document)
-{
-    for (const auto& room : rooms_)
-        room->Redo(document);
-}
-
-void TReplaceEdit::Undo(TLevelDocument& document)
-{
-    for (auto room = rooms_.rbegin(); room != rooms_.rend(); ++room)
-        (*room)->Undo(document);
-}
-
 std::string ReplaceAll(std::string_view line, std::string_view text, std::string_view replacement)
 {
     std::string replaced;

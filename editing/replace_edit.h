@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "analysis/level_find.h"
-#include "editing/edit_command.h"
+#include "editing/edit_sequence.h"
 
 namespace rw {
 
 class TLevelDocument;
 
 // Every finding of a find rewritten as one change: the cells' tile or object, or the found
-// text in the found lines. Undo restores the rooms in reverse order.
-class TReplaceEdit final : public TEditCommand {
+// text in the found lines: one edit a room.
+class TReplaceEdit final : public TEditSequence {
 public:
     // The edit that rewrites the findings of the search; none when no byte or line would change.
     static std::unique_ptr<TReplaceEdit> Make(TLevelDocument& document, const TFindings& findings, const TSearch& search);
@@ -29,17 +29,10 @@ public:
                                               std::string_view replacement);
 
     std::string Name() const override { return "Replace"; }
-    void Redo(TLevelDocument& document) override;
-    void Undo(TLevelDocument& document) override;
-
-    // The rooms the replacement changes.
-    std::size_t RoomCount() const { return rooms_.size(); }
 
 private:
-    explicit TReplaceEdit(std::vector<std::unique_ptr<TEditCommand>> rooms) : rooms_(std::move(rooms)) {}
+    using TEditSequence::TEditSequence;
     static std::unique_ptr<TReplaceEdit> Of(std::vector<std::unique_ptr<TEditCommand>> rooms);
-
-    std::vector<std::unique_ptr<TEditCommand>> rooms_;
 };
 
 // `line` with each non-overlapping `text`, left to right, replaced; `text` is not empty.

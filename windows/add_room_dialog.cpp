@@ -31,12 +31,7 @@ TdlgAddRoom::TdlgAddRoom(const TPWLevel& level, TMapPosition proposed, bool hasC
     eY = Named(new QLineEdit(QString::number(proposed.Y), this), "eY");
     layout->addRow(QStringLiteral("&X:"), eX);
     layout->addRow(QStringLiteral("&Y:"), eY);
-    lTaken = Named(new QLabel(QStringLiteral("Position taken"), this), "lTaken");
-    lTaken->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    // The label keeps its room while hidden, so the dialog does not jump as the user types.
-    QSizePolicy keepsRoom = lTaken->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    lTaken->setSizePolicy(keepsRoom);
+    lTaken = WarningLabel(QStringLiteral("Position taken"), *this, "lTaken");
     layout->addRow(lTaken);
     chbLikeCurrent = Named(new QCheckBox(QStringLiteral("&Parameters like the current room"), this), "chbLikeCurrent");
     chbLikeCurrent->setChecked(hasCurrentRoom);

@@ -92,6 +92,17 @@ QLabel* BoldLabel(const QString& text, QWidget& parent)
     return label;
 }
 
+QLabel* WarningLabel(const QString& text, QWidget& parent, const char* name)
+{
+    QLabel* label = Named(BoldLabel(text, parent), name);
+    label->setStyleSheet(QStringLiteral("color: red"));
+    QSizePolicy keepPlace = label->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(keepPlace);
+    label->setVisible(false);
+    return label;
+}
+
 QFrame* LoweredPanel(QWidget& parent, const char* name)
 {
     auto* panel = Named(new QFrame(&parent), name);

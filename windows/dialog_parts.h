@@ -50,6 +50,9 @@ TMapDialogParts LayOutMapDialog(QDialog& dialog, QLayout* top, TPWLevel& level, 
 std::optional<TMapPosition> TypedPosition(const QLineEdit& x, const QLineEdit& y);
 
 QLabel* BoldLabel(const QString& text, QWidget& parent);
+// A red bold warning, hidden until shown; it keeps its place while hidden, so that nothing
+// around it jumps as it comes and goes.
+QLabel* WarningLabel(const QString& text, QWidget& parent, const char* name);
 // A panel with a lowered edge.
 QFrame* LoweredPanel(QWidget& parent, const char* name);
 

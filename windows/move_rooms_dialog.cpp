@@ -35,13 +35,7 @@ TdlgMoveRooms::TdlgMoveRooms(TPWLevel& level, std::int32_t currentX, std::int32_
     offsetLayout->addWidget(eOffsetX, 0, 1);
     offsetLayout->addWidget(new QLabel(QStringLiteral("Offset Y:"), offsets), 1, 0);
     offsetLayout->addWidget(eOffsetY, 1, 1);
-    lCollision = Named(BoldLabel(QStringLiteral("Warning: collision!"), *offsets), "lCollision");
-    lCollision->setStyleSheet(QStringLiteral("color: red"));
-    // The map below stays put while the warning comes and goes.
-    QSizePolicy keepPlace = lCollision->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    lCollision->setSizePolicy(keepPlace);
-    lCollision->setVisible(false);
+    lCollision = WarningLabel(QStringLiteral("Warning: collision!"), *offsets, "lCollision");
     offsetLayout->addWidget(lCollision, 2, 0, 1, 2);
     offsetLayout->setColumnStretch(2, 1);
 

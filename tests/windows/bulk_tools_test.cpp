@@ -75,18 +75,10 @@ TEST_F(BulkToolsTest, DuplicateAllRoomsProposesTheRowsBelowWarnsWhileTypingAndIs
         EXPECT_EQ(y.text(), "4") << "the level spans rows 999 to 1002";
         EXPECT_FALSE(Child<QCheckBox>(dialog, "chbSelectionOnly").isChecked());
         EXPECT_TRUE(warning.isHidden());
-        const struct {
-            QLineEdit* Box;
-            const char* Text;
-            bool Collision;
-        } typing[] = {
+        ExpectWarningAfterEachStep(warning, {
             {&y, "1", true},     {&y, "1x", true},  {&x, "20", false}, {&x, "", false},
             {&y, "$0A", false},  {&x, "-2", false}, {&y, "0", true},   {&y, "10", false},
-        };
-        for (const auto& step : typing) {
-            Retype(*step.Box, step.Text);
-            EXPECT_EQ(!warning.isHidden(), step.Collision) << step.Text;
-        }
+        });
         Click(Child<QCheckBox>(dialog, "chbModOutWarps"));
         EXPECT_TRUE(Child<QCheckBox>(dialog, "chbModOutWarps").isChecked());
         Click(Child<TThinIcoButton>(dialog, "tlOK"));

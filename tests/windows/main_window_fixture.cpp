@@ -1,5 +1,6 @@
 #include "tests/windows/main_window_fixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 
@@ -14,6 +15,14 @@ void Retype(QWidget& box, const QString& text)
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClicks(&box, text);
+}
+
+void ExpectWarningAfterEachStep(const QWidget& warning, std::initializer_list<TTypingStep> steps)
+{
+    for (const TTypingStep& step : steps) {
+        Retype(*step.Box, step.Text);
+        EXPECT_EQ(!warning.isHidden(), step.Warning) << step.Text;
+    }
 }
 
 void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(8, widget.height() / 2)); }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QUrl>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "tests/support/fixtures.h"
 #include "tests/views/error_recorder.h"
 #include "windows/main_window.h"
+
+class QLineEdit;
 
 namespace rw::test {
 
@@ -32,6 +35,13 @@ Widget& Child(QDialog& dialog, const char* name)
 }
 // Replaces the text of an edit box by typing.
 void Retype(QWidget& box, const QString& text);
+// Each step retypes a box; after it the warning shows exactly when the step says.
+struct TTypingStep {
+    QLineEdit* Box;
+    const char* Text;
+    bool Warning;
+};
+void ExpectWarningAfterEachStep(const QWidget& warning, std::initializer_list<TTypingStep> steps);
 // A left click near the widget's left edge, where a check box or radio button has its mark.
 void Click(QWidget& widget);
 

@@ -118,18 +118,10 @@ TEST_F(MoveRoomsTest, TheCollisionWarningFollowsTheTypingAndHoldsOKBack)
         auto& warning = Child<QLabel>(dialog, "lCollision");
         EXPECT_EQ(Child<TPWMapView>(dialog, "mvRooms").SelectedRooms().Rooms(), RoomsAt({{1000, 1000}}));
         EXPECT_TRUE(warning.isHidden());
-        const struct {
-            QLineEdit* Box;
-            const char* Text;
-            bool Collision;
-        } typing[] = {
+        ExpectWarningAfterEachStep(warning, {
             {&x, "1", true},  {&x, "1x", true},  {&y, "5", false},        {&y, "", false},
             {&x, "0", false}, {&y, "-1", true},  {&y, "$FFFFFFFE", false}, {&y, "$FFFFFFFF", true},
-        };
-        for (const auto& step : typing) {
-            Retype(*step.Box, step.Text);
-            EXPECT_EQ(!warning.isHidden(), step.Collision) << step.Text;
-        }
+        });
         QTest::keyClick(&y, Qt::Key_Return);
         Click(Child<TThinIcoButton>(dialog, "tlOK"));
         stayedOpen = dialog.isVisible();
