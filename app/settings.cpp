@@ -19,8 +19,6 @@ constexpr const char* Header = "Roomwright.ini v1";
 constexpr std::size_t FirstNumberLine = 9;  // 1-based, as the file's lines are counted
 constexpr std::size_t LineCount = 27;
 constexpr std::size_t FirstPlaceLine = 34;
-// Line 33 belongs to the room view's zoom, which keeps its default until the view has one.
-constexpr const char* DefaultZoomLine = "1";
 
 // The numbers and flags of lines 9 to 27, in file order.
 struct TNumberSlot {
@@ -95,6 +93,7 @@ void TSettings::SetDefaults()
     BugReportAddress.clear();
     GameLauncher = "wine";
     AutosaveSeconds = 60;
+    RoomViewZoom = MinRoomViewZoom;
     ListWindowPlaces.fill(std::nullopt);
 }
 
@@ -149,6 +148,9 @@ void TSettings::LoadPortLines(const TStringList& lines)
     if (const std::string* text = line(32))
         if (const auto seconds = ParseInt32(*text); seconds && *seconds >= 0)
             AutosaveSeconds = *seconds;
+    if (const std::string* text = line(33))
+        if (const auto zoom = ParseInt32(*text); zoom && *zoom >= MinRoomViewZoom && *zoom <= MaxRoomViewZoom)
+            RoomViewZoom = *zoom;
     for (std::size_t slot = 0; slot < ListWindowPlaces.size(); ++slot)
         if (const std::string* text = line(FirstPlaceLine + slot))
             ListWindowPlaces[slot] = ParsePlace(*text);
@@ -161,7 +163,7 @@ void TSettings::Save()
     for (const TNumberSlot& slot : NumberSlots(*this))
         lines.push_back(slot.number ? std::to_string(*slot.number) : (*slot.flag ? "1" : "0"));
     lines.insert(lines.end(), {VersionCheckServer, HomePage, BugReportAddress, GameLauncher, std::to_string(AutosaveSeconds),
-                               DefaultZoomLine});
+                               std::to_string(RoomViewZoom)});
     for (const auto& place : ListWindowPlaces)
         lines.push_back(PlaceText(place));
     try {

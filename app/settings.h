@@ -77,14 +77,16 @@ public:
     bool LayoutFlagD = true;
     bool AllowWebVersionCheck = true;
     bool AllowWebStats = true;
-    // Lines 28 to 32, this port's own; each may be missing, which keeps its default.
+    // Lines 28 to 33, this port's own; each may be missing, which keeps its default.
     std::string VersionCheckServer;  // scheme and host; empty: no request is ever made
     std::string HomePage;
     std::string BugReportAddress;    // empty: the crash question is not asked
     std::string GameLauncher = "wine";  // starts a Windows Pallowen.exe
     std::int32_t AutosaveSeconds = 60;  // interval of the recovery copy; 0: none
-    // Lines 34 to 38, after line 33 that is kept for the room view's zoom; none until the window
-    // was first placed.
+    static constexpr std::int32_t MinRoomViewZoom = 1;
+    static constexpr std::int32_t MaxRoomViewZoom = 4;
+    std::int32_t RoomViewZoom = MinRoomViewZoom;
+    // From line 34 on, one line a list window; none until the window was first placed.
     std::array<std::optional<TWindowPlace>, ListWindowSlotCount> ListWindowPlaces;
     TMultiEvent<TSettings> OnChanged;
     std::function<void(TSettings&)> OnRecentChanged;

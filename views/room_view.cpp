@@ -5,10 +5,17 @@
 #include <algorithm>
 
 #include "level/level.h"
+#include "level/room.h"
 #include "views/error_box.h"
 #include "views/vg_object.h"
 
 namespace rw {
+
+namespace {
+
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
+
+}  // namespace
 
 TPWRoomView::TPWRoomView(TPWObjectCollection& objects, QWidget* parent) : TReportingView(parent), picture_(objects)
 {
@@ -26,8 +33,23 @@ TPWRoomView::~TPWRoomView()
 
 void TPWRoomView::Layout()
 {
-    setFixedSize(picture_.Width(), picture_.Height());
+    setFixedSize(picture_.Width() * zoom_, picture_.Height() * zoom_);
+    Redraw();
+}
+
+void TPWRoomView::Redraw()
+{
+    imageStale_ = true;
     update();
+}
+
+void TPWRoomView::SetZoom(int factor)
+{
+    factor = std::clamp(factor, MinZoom, MaxZoom);
+    if (factor == zoom_)
+        return;
+    zoom_ = factor;
+    Layout();
 }
 
 void TPWRoomView::SetShowNeighbors(bool show)
@@ -41,27 +63,27 @@ void TPWRoomView::SetShowNeighbors(bool show)
 void TPWRoomView::SetLayerVisible(int index, bool visible)
 {
     if (picture_.SetLayerVisible(index, visible))
-        update();
+        Redraw();
 }
 
 void TPWRoomView::SetRoom(TPWRoom& room)
 {
     Follow(&room.Level);
     picture_.SetRoom(room);
-    update();
+    Redraw();
 }
 
 void TPWRoomView::ClearRoom()
 {
     Follow(nullptr);
     picture_.ForgetRoom();
-    update();
+    Redraw();
 }
 
 void TPWRoomView::TilesetsChanged()
 {
     picture_.Invalidate();
-    update();
+    Redraw();
 }
 
 // The view listens to the level of its room only; a level it has left no longer reaches it.
@@ -83,7 +105,7 @@ void TPWRoomView::Follow(TPWLevel* level)
 void TPWRoomView::LevelChanged(TPWLevel&)
 {
     picture_.Invalidate();
-    update();
+    Redraw();
 }
 
 void TPWRoomView::LevelDestroyed(TPWLevel&) { ClearRoom(); }
@@ -130,7 +152,8 @@ bool TPWRoomView::PixelToCell(QPoint point, QPoint& cell, QPoint& offset, TPWRoo
 {
     TPixelPoint cellPoint{cell.x(), cell.y()};
     TPixelPoint offsetPoint{offset.x(), offset.y()};
-    const bool inRoom = picture_.Layout().PixelToCell(picture_.Room(), {point.x(), point.y()}, cellPoint, offsetPoint, room);
+    const TPixelPoint picturePoint{FloorDivide(point.x(), zoom_), FloorDivide(point.y(), zoom_)};
+    const bool inRoom = picture_.Layout().PixelToCell(picture_.Room(), picturePoint, cellPoint, offsetPoint, room);
     cell = {cellPoint.X, cellPoint.Y};
     offset = {offsetPoint.X, offsetPoint.Y};
     return inRoom;
@@ -149,25 +172,41 @@ void TPWRoomView::paintEvent(QPaintEvent*)
     GuardEvent([this] { Paint(); });
 }
 
-void TPWRoomView::Paint()
+QPoint TPWRoomView::RoomCellAt(QPoint point) const
 {
+    QPoint origin;
+    CellToPixel({0, 0}, {0, 0}, origin);
+    return {FloorDivide(FloorDivide(point.x(), zoom_) - origin.x(), CellSize),
+            FloorDivide(FloorDivide(point.y(), zoom_) - origin.y(), CellSize)};
+}
+
+const QImage& TPWRoomView::Picture()
+{
+    if (!imageStale_)
+        return image_;
     const TRaster picture = picture_.Paint();
-    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
+    image_ = QImage(picture.Width(), picture.Height(), QImage::Format_RGB32);
     for (int y = 0; y < picture.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         const std::uint32_t* row = picture.Pixels().data() + static_cast<std::size_t>(y) * picture.Width();
         for (int x = 0; x < picture.Width(); ++x)
             line[x] = 0xFF000000u | row[x];
     }
-    {
-        QPainter canvas(&image);
-        canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-        canvas.setBrush(Qt::black);
-        for (const TVGObject* shape : shapes_)
-            if (!shape->Room || shape->Room == picture_.Room())
-                shape->Draw(canvas);
-    }
-    QPainter(this).drawImage(0, 0, image);
+    imageStale_ = false;
+    return image_;
+}
+
+// Without smoothing, the scaled picture keeps its pixels square and sharp.
+void TPWRoomView::Paint()
+{
+    QPainter canvas(this);
+    canvas.scale(zoom_, zoom_);
+    canvas.drawImage(0, 0, Picture());
+    canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    canvas.setBrush(Qt::black);
+    for (const TVGObject* shape : shapes_)
+        if (!shape->Room || shape->Room == picture_.Room())
+            shape->Draw(canvas);
 }
 
 }  // namespace rw

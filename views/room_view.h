@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <vector>
 
+#include "app/settings.h"
 #include "render/room_picture.h"
 #include "views/reporting_view.h"
 
@@ -19,7 +21,8 @@ class TVGObject;
 // draws and reports the mouse; the owner turns mouse positions into cells with PixelToCell.
 // The picture is the core's room picture, so switching layers only recombines its buffers.
 // The view follows the level of its room: every announced change redraws the room, and when
-// the level goes away the view shows no room.
+// the level goes away the view shows no room. A zoom factor draws every picture pixel as a
+// square of that many screen pixels, sharp at every factor and device pixel ratio.
 class TPWRoomView : public TReportingView {
 public:
     // Object pictures come from `objects`, which must outlive the view.
@@ -39,6 +42,13 @@ public:
     // Back to showing no room, as before the first SetRoom.
     void ClearRoom();
     TPWRoom* Room() const { return picture_.Room(); }
+    static constexpr int MinZoom = TSettings::MinRoomViewZoom;
+    static constexpr int MaxZoom = TSettings::MaxRoomViewZoom;
+    int Zoom() const { return zoom_; }
+    // Cut to MinZoom..MaxZoom; the view's size follows.
+    void SetZoom(int factor);
+    // What the view shows without the overlay shapes, one pixel per picture pixel.
+    const QImage& Picture();
     TPWLevel* Level() const { return picture_.Level(); }
     // The main window calls this after changing the tileset numbers of the room shown.
     void TilesetsChanged();
@@ -49,9 +59,13 @@ public:
     void RemoveShape(TVGObject& shape);
     const std::vector<TVGObject*>& Shapes() const { return shapes_; }
 
-    // See TRoomLayout: true only for a cell of the room shown.
+    // See TRoomLayout: true only for a cell of the room shown. PixelToCell takes a point of the
+    // widget, at any zoom; CellToPixel gives a point of the picture, where the shapes are placed.
     bool PixelToCell(QPoint point, QPoint& cell, QPoint& offset, TPWRoom*& room) const;
     bool CellToPixel(QPoint cell, QPoint offset, QPoint& point) const;
+    // The cell of the room shown that the widget point falls in, or would fall in were the room
+    // larger, for drags that go past its edges.
+    QPoint RoomCellAt(QPoint point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +73,7 @@ protected:
 private:
     void Paint();
     void Layout();
+    void Redraw();
     void Follow(TPWLevel* level);
     void LevelChanged(TPWLevel& level);
     void LevelDestroyed(TPWLevel& level);
@@ -67,6 +82,10 @@ private:
     void Withdraw(TVGObject& shape);
 
     TRoomPicture picture_;
+    // The picture as the screen takes it, made again only after the picture changed.
+    QImage image_;
+    bool imageStale_ = true;
+    int zoom_ = MinZoom;
     std::vector<TVGObject*> shapes_;
 };
 

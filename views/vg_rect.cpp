@@ -11,7 +11,10 @@ void TVGRect::DrawShape(QPainter& canvas) const
 {
     const QColor color = ToQColor(Color);
     canvas.setBrush(color);
-    FrameRect(canvas, Left, Top, Right, Bottom, color);
+    if (Dashed)
+        DashedFrameRect(canvas, Left, Top, Right, Bottom, color, Qt::black);
+    else
+        FrameRect(canvas, Left, Top, Right, Bottom, color);
 }
 
 }  // namespace rw

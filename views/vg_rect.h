@@ -19,6 +19,8 @@ public:
     std::int32_t Left;
     std::int32_t Bottom;
     std::int32_t Right;
+    // Drawn in dashes of the colour and black, as a selection is.
+    bool Dashed = false;
 
 private:
     void DrawShape(QPainter& canvas) const override;

@@ -3,7 +3,9 @@
 #include <QTreeWidget>
 
 #include "level/room.h"
+#include "views/error_box.h"
 #include "views/qt_convert.h"
+#include "windows/main_window.h"
 
 namespace rw {
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int RoomXColumn = 0;
 constexpr int RoomYColumn = 1;
+constexpr int CellXColumn = 3;
+constexpr int CellYColumn = 4;
 
 }  // namespace
 
@@ -43,6 +47,8 @@ void TfrmFindings::ShowFindings(const TFindings& findings)
 void TfrmFindings::RowActivated(QTreeWidgetItem& row)
 {
     GoToRoom(row.text(RoomXColumn).toInt(), row.text(RoomYColumn).toInt());
+    if (!row.text(CellXColumn).isEmpty())
+        GuardEvent([&] { main_.SelectCell(row.text(CellXColumn).toInt(), row.text(CellYColumn).toInt()); });
 }
 
 }  // namespace rw

@@ -6,7 +6,7 @@
 namespace rw {
 
 // "Findings:": the cells or script lines the last find found, in room list order. A
-// double-click goes to the finding's room.
+// double-click goes to the finding's room and selects its cell.
 class TfrmFindings : public TItemListWindow {
 public:
     TfrmFindings(TfrmMain& main, TSettings& settings);

@@ -28,6 +28,7 @@
 #include "views/tileset_view.h"
 #include "views/vg_circle.h"
 #include "views/vg_rect.h"
+#include "windows/cell_tool.h"
 #include "windows/click_label.h"
 #include "windows/image_view.h"
 #include "windows/script_memo.h"
@@ -44,6 +45,26 @@ constexpr int MapRightGap = 4;
 constexpr int MapBottomGap = 216;
 constexpr int ProgressRightGap = 18;
 constexpr int StatusWidths[] = {80, 250, 80, 70, 50};
+constexpr int ChooserWidth = 101;
+constexpr int MinMapWidth = 200;
+// The layer and start-position strips below the room view, at the view's actual size.
+constexpr int StartLabelTop = 344;
+constexpr int StartStripTop = 360;
+constexpr int StripsHeight = StartStripTop + 24 - 290;
+
+// The zoomed room view scrolls by the mouse only: the arrow keys are the room keys.
+class TRoomScroller : public QScrollArea {
+public:
+    explicit TRoomScroller(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
 
 }  // namespace
 
@@ -65,10 +86,12 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     navigation_.OnRoomChanged = [this] { ShowCurrentRoom(); };
     navigation_.OnRoomEdited = [this] { CurrentRoomEdited(); };
     CreateComponents();
+    CreateCellTool();
     CreateListWindows();
     CreateActions();
     CreateMenus();
     ConnectViews();
+    SetZoom(settings_.RoomViewZoom);
 
     brushPreview_ = std::make_unique<TVGRect>(0, 0, 0, 0, RgbColor(255, 255, 0));
     brushPreview_->Visible = false;
@@ -94,6 +117,7 @@ TfrmMain::~TfrmMain()
     log_.OnLog.Remove<&TfrmMain::OnLogUpdate>(this);
     session_->Close();
     tileSelection_.reset();
+    cells_.reset();
     brushPreview_.reset();
     startMarker_.reset();
 }
@@ -160,8 +184,9 @@ void TfrmMain::CreateComponents()
 QWidget* TfrmMain::CreateTilesPage()
 {
     QWidget* page = Named(new QWidget, "tsTiles");
-    rvMain = Named(new TPWRoomView(objects_, page), "rvMain");
-    rvMain->move(0, 0);
+    sbRoomView = Named(new TRoomScroller(page), "sbRoomView");
+    rvMain = Named(new TPWRoomView(objects_), "rvMain");
+    sbRoomView->setWidget(rvMain);
     rvMain->SetShowNeighbors(true);
     rvMain->SetBackgroundVisible(true);
     rvMain->setFocusPolicy(Qt::ClickFocus);
@@ -198,10 +223,10 @@ QWidget* TfrmMain::CreateTilesPage()
 
     // The start-position strip belongs to the test-play modes; the editing mode hides it.
     imgPowerups = Named(new TImageView(page), "imgPowerups");
-    imgPowerups->setGeometry(4, 360, 288, 24);
+    imgPowerups->setGeometry(4, StartStripTop, 288, 24);
     imgPowerups->hide();
     lPowerupSelect = Named(new QLabel(QStringLiteral("Select powerups that should be accessible:"), page), "lPowerupSelect");
-    lPowerupSelect->move(4, 344);
+    lPowerupSelect->move(4, StartLabelTop);
     lPowerupSelect->hide();
 
     mPallowenScriptSmall = MakeScriptMemo(page, "mPallowenScriptSmall");
@@ -250,13 +275,30 @@ void TfrmMain::LayoutTilesPage()
     const int width = tsTiles->width();
     const int height = tsTiles->height();
     const int tilesTop = std::max(height - TPWTilesetView::ViewHeight, 0);
+    LayoutRoomView(width, tilesTop - lTilesetA->height());
     tvMainA->move(0, tilesTop);
     tvMainB->move(tvMainA->x() + tvMainA->width() + 1, tilesTop);
     lTilesetA->move(lTilesetA->x(), tilesTop - lTilesetA->height());
     lTilesetB->move(lTilesetB->x(), tilesTop - lTilesetB->height());
     const int memoLeft = tvMainB->x() + tvMainB->width() + 1;
     mPallowenScriptSmall->setGeometry(memoLeft, tilesTop, std::max(width - memoLeft, 0), tvMainB->height());
-    mvMainSmall->setGeometry(751, 0, std::max(width - 751 - MapRightGap, 1), std::max(height - MapBottomGap, 290));
+    const int mapLeft = ocMain->x() + ChooserWidth;
+    mvMainSmall->setGeometry(mapLeft, 0, std::max(width - mapLeft - MapRightGap, 1), std::max(height - MapBottomGap, 290));
+}
+
+// At its actual size the room view has its place at the top left; zoomed, it grows into what the
+// object chooser, the map and the tileset views leave, and scrolls within that.
+void TfrmMain::LayoutRoomView(int pageWidth, int bottom)
+{
+    const QSize actual = rvMain->size() / rvMain->Zoom();
+    const int width = std::max(actual.width(), std::min(rvMain->width(), pageWidth - ChooserWidth - MinMapWidth));
+    const int height = std::max(actual.height(), std::min(rvMain->height(), bottom - StripsHeight));
+    sbRoomView->setGeometry(0, 0, width, height);
+    ocMain->move(width, 0);
+    const int below = height - actual.height();
+    imgLayers->move(imgLayers->x(), height);
+    lPowerupSelect->move(lPowerupSelect->x(), StartLabelTop + below);
+    imgPowerups->move(imgPowerups->x(), StartStripTop + below);
 }
 
 void TfrmMain::LayoutProgressPanel()

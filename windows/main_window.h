@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QScrollArea;
 class QTabWidget;
 class QUndoGroup;
 class QUndoStack;
@@ -31,6 +33,7 @@ class QWidget;
 
 namespace rw {
 
+class TCellTool;
 class TClickLabel;
 class TEditCommand;
 class TImageView;
@@ -75,6 +78,8 @@ public:
     bool OpenInstalledLevel(const QString& caption = {});
     // Makes the room at (x, y) the current one; nothing when there is none.
     void GoToRoom(std::int32_t x, std::int32_t y);
+    // Selects the cell of the room shown, as a Shift+drag over it does.
+    void SelectCell(int column, int row);
 
     // Keeps copies of unsaved work under `folder`, every AutosaveSeconds while the level is
     // modified, and offers a copy newer than a level's files when that level is opened.
@@ -124,12 +129,14 @@ private:
     void CreateMenus();
     void ConnectViews();
     void LayoutTilesPage();
+    void LayoutRoomView(int pageWidth, int bottom);
     void LayoutProgressPanel();
     bool IsUndoKey(const QKeyEvent& key) const;
     QAction* MakeAction(const char* name, const char* category, const QString& caption, int tag = 0);
     // Runs `handler` on the action, with failures shown in an error box, and marks the action
     // as one that does something.
     void Handle(QAction* action, void (TfrmMain::*handler)());
+    void Handle(QAction* action, std::function<void()> handler);
 
     // Level files and the session's announcements (main_window_files.cpp).
     void actFileNewExecute();
@@ -170,6 +177,7 @@ private:
     void rvMainMouseDown(const TMouseInfo& mouse);
     void rvMainMouseMove(const TMouseInfo& mouse);
     void rvMainMouseUp(const TMouseInfo& mouse);
+    void DragTo(const TMouseInfo& mouse, TDragAction action);
     void ShowHover(const TMouseInfo& mouse);
     void PaintAt(QPoint cell, bool inRoom);
     void PickAt(QPoint cell, bool inRoom);
@@ -227,6 +235,17 @@ private:
     std::vector<TPWRoom*> RoomsToChange();
     void actEditDeleteRoomsExecute();
 
+    // Cells selected, copied, cut, pasted and cleared, and the room view's zoom
+    // (main_window_cells.cpp).
+    void CreateCellTool();
+    void CreateCellActions();
+    void CellToolChanged();
+    bool CellToolKeyDown(int key);
+    void SetZoom(int factor);
+    void actViewZoomInExecute();
+    void actViewZoomOutExecute();
+    void actViewActualSizeExecute();
+
     // Find and replace (main_window_find.cpp).
     void actEditFindReplaceExecute();
 
@@ -269,6 +288,7 @@ private:
     QWidget* tsLargeMap = nullptr;
     QWidget* tsPallowenScript = nullptr;
     QWidget* tsLog = nullptr;
+    QScrollArea* sbRoomView = nullptr;
     TPWRoomView* rvMain = nullptr;
     TPWObjectChooser* ocMain = nullptr;
     TPWMapView* mvMainSmall = nullptr;
@@ -303,6 +323,7 @@ private:
     TfrmFindings* frmFindings = nullptr;
 
     std::unique_ptr<TTileSelection> tileSelection_;
+    std::unique_ptr<TCellTool> cells_;
     std::unique_ptr<TVGRect> brushPreview_;
     std::unique_ptr<TVGCircle> startMarker_;
     std::unique_ptr<TWebVersionCheck> versionCheck_;
@@ -321,11 +342,19 @@ private:
     QAction* actEditDeleteRooms = nullptr;
     QAction* actEditMoveRooms = nullptr;
     QAction* actEditFindReplace = nullptr;
+    QAction* actEditCut = nullptr;
+    QAction* actEditCopy = nullptr;
+    QAction* actEditPaste = nullptr;
+    QAction* actEditClearCells = nullptr;
+    QAction* actEditSelectAllCells = nullptr;
     QAction* actViewLog = nullptr;
     QAction* actViewPowerups = nullptr;
     QAction* actViewShifts = nullptr;
     QAction* actViewShiftsLeadingHere = nullptr;
     QAction* actViewSettings = nullptr;
+    QAction* actViewZoomIn = nullptr;
+    QAction* actViewZoomOut = nullptr;
+    QAction* actViewActualSize = nullptr;
     QAction* actCheckWallSwim = nullptr;
     QAction* actCheckL3Grass = nullptr;
     QAction* actCheckUnassignedEvents = nullptr;

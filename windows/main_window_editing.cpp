@@ -14,6 +14,7 @@
 #include "views/room_view.h"
 #include "views/tile_selection.h"
 #include "views/vg_rect.h"
+#include "windows/cell_tool.h"
 #include "windows/main_window.h"
 #include "windows/script_memo.h"
 
@@ -43,11 +44,24 @@ QString StatusHit(QPoint cell, QPoint offset)
 
 void TfrmMain::rvMainMouseDown(const TMouseInfo& mouse)
 {
+    const QPoint point(mouse.X, mouse.Y);
     QPoint cell;
     QPoint offset;
     TPWRoom* room = nullptr;
-    const bool inRoom = rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
-    switch (tool_.Press(ToolButton(mouse.Button), mouse.Modifiers & Qt::ControlModifier, IsTileLayer(editLayer_))) {
+    const bool inRoom = rvMain->PixelToCell(point, cell, offset, room);
+    if (cells_->Pasting()) {
+        if (mouse.Button == Qt::RightButton)
+            cells_->CancelPaste();
+        else if (mouse.Button == Qt::LeftButton && inRoom)
+            cells_->PlacePaste(cell);
+        ShowHover(mouse);
+        return;
+    }
+    const TToolKeys keys{(mouse.Modifiers & Qt::ControlModifier) != 0, (mouse.Modifiers & Qt::ShiftModifier) != 0};
+    const TPressAction action = tool_.Press(ToolButton(mouse.Button), keys, IsTileLayer(editLayer_));
+    if (mouse.Button == Qt::LeftButton && action != TPressAction::Select)
+        cells_->DropSelection();
+    switch (action) {
     case TPressAction::Pick:
         PickAt(cell, inRoom);
         break;
@@ -56,6 +70,12 @@ void TfrmMain::rvMainMouseDown(const TMouseInfo& mouse)
         break;
     case TPressAction::Paint:
         PaintAt(cell, inRoom);
+        break;
+    case TPressAction::Select:
+        if (inRoom)
+            cells_->BeginSelection(cell);
+        else
+            cells_->DropSelection();
         break;
     case TPressAction::SetStart:
         ShowToolMode();
@@ -74,23 +94,31 @@ void TfrmMain::rvMainMouseDown(const TMouseInfo& mouse)
 void TfrmMain::rvMainMouseMove(const TMouseInfo& mouse)
 {
     ShowHover(mouse);
-    if (!tool_.Move(mouse.Buttons & Qt::LeftButton))
-        return;
-    QPoint cell;
-    QPoint offset;
-    TPWRoom* room = nullptr;
-    PaintAt(cell, rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room));
+    DragTo(mouse, tool_.Move(mouse.Buttons & Qt::LeftButton));
 }
 
 void TfrmMain::rvMainMouseUp(const TMouseInfo& mouse)
 {
     ShowHover(mouse);
-    if (!tool_.Release(ToolButton(mouse.Button)))
-        return;
+    DragTo(mouse, tool_.Release(ToolButton(mouse.Button)));
+}
+
+void TfrmMain::DragTo(const TMouseInfo& mouse, TDragAction action)
+{
+    const QPoint point(mouse.X, mouse.Y);
     QPoint cell;
     QPoint offset;
     TPWRoom* room = nullptr;
-    PaintAt(cell, rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room));
+    switch (action) {
+    case TDragAction::Paint:
+        PaintAt(cell, rvMain->PixelToCell(point, cell, offset, room));
+        break;
+    case TDragAction::Select:
+        cells_->ExtendSelection(rvMain->RoomCellAt(point));
+        break;
+    case TDragAction::None:
+        break;
+    }
 }
 
 // The status bar names the cell under the mouse, and the brush's frame follows it.
@@ -101,7 +129,9 @@ void TfrmMain::ShowHover(const TMouseInfo& mouse)
     TPWRoom* room = nullptr;
     rvMain->PixelToCell({mouse.X, mouse.Y}, cell, offset, room);
     sbMain[4]->setText(room ? StatusHit(cell, offset) : QStringLiteral("No hit"));
-    UpdateBrushPreview({mouse.X, mouse.Y});
+    // While a paste follows the pointer, it shows where the press puts something.
+    cells_->MovePaste({mouse.X, mouse.Y});
+    UpdateBrushPreview(cells_->Pasting() ? QPoint(-1, -1) : QPoint(mouse.X, mouse.Y));
 }
 
 void TfrmMain::PaintAt(QPoint cell, bool inRoom)

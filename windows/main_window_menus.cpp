@@ -7,6 +7,7 @@
 #include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/room_view.h"
+#include "windows/cell_tool.h"
 #include "windows/click_label.h"
 #include "windows/image_view.h"
 #include "windows/main_window.h"
@@ -32,9 +33,14 @@ QAction* TfrmMain::MakeAction(const char* name, const char* category, const QStr
 
 void TfrmMain::Handle(QAction* action, void (TfrmMain::*handler)())
 {
+    Handle(action, [this, handler] { (this->*handler)(); });
+}
+
+void TfrmMain::Handle(QAction* action, std::function<void()> handler)
+{
     action->setProperty(HandledProperty, true);
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, handler] { GuardEvent([&] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { GuardEvent(handler); });
 }
 
 void TfrmMain::CreateActions()
@@ -145,6 +151,8 @@ void TfrmMain::CreateActions()
         LayerActions[i] = action;
     }
 
+    CreateCellActions();
+
     actHelpHelp = MakeAction("actHelpHelp", "Help", QStringLiteral("Show help..."));
     actHelpAbout = MakeAction("actHelpAbout", "Help", QStringLiteral("About..."));
     Handle(actHelpAbout, &TfrmMain::actHelpAboutExecute);
@@ -175,6 +183,8 @@ void TfrmMain::CreateMenus()
     edit->addActions({actEditAddRoom, actEditDeleteRooms, actEditMoveRooms});
     edit->addSeparator();
     edit->addAction(actEditFindReplace);
+    edit->addSeparator();
+    edit->addActions({actEditCut, actEditCopy, actEditPaste, actEditClearCells, actEditSelectAllCells});
 
     QMenu* layer = bar->addMenu(QStringLiteral("&Layer"));
     for (QAction* action : LayerActions)
@@ -199,6 +209,8 @@ void TfrmMain::CreateMenus()
     view->addActions({actViewPowerups, actViewShifts});
     view->addSeparator();
     view->addAction(actViewSettings);
+    view->addSeparator();
+    view->addActions({actViewZoomIn, actViewZoomOut, actViewActualSize});
 
     QMenu* check = bar->addMenu(QStringLiteral("&Check"));
     check->addActions({actCheckWallSwim, actCheckL3Grass, actCheckUnassignedEvents});
@@ -243,7 +255,10 @@ void TfrmMain::ConnectViews()
     rvMain->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { rvMainMouseDown(mouse); };
     rvMain->OnMouseMove = [this](QWidget&, const TMouseInfo& mouse) { rvMainMouseMove(mouse); };
     rvMain->OnMouseUp = [this](QWidget&, const TMouseInfo& mouse) { rvMainMouseUp(mouse); };
-    rvMain->OnMouseLeave = [this](QWidget&) { UpdateBrushPreview({-1, -1}); };
+    rvMain->OnMouseLeave = [this](QWidget&) {
+        UpdateBrushPreview({-1, -1});
+        cells_->MovePaste({-1, -1});
+    };
     imgLayers->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { imgLayersMouseDown(mouse); };
     imgPowerups->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { imgPowerupsMouseDown(mouse); };
     lTilesetA->OnMouseDown = [this](QWidget&, const TMouseInfo& mouse) { lTilesetMouseDown(0, mouse); };

@@ -10,6 +10,7 @@
 #include "views/room_view.h"
 #include "views/tile_selection.h"
 #include "views/tileset_view.h"
+#include "windows/cell_tool.h"
 #include "windows/click_label.h"
 #include "windows/go_to_room_dialog.h"
 #include "windows/main_window.h"
@@ -36,6 +37,7 @@ void TfrmMain::ShowCurrentRoom()
     CenterMaps();
     ShowRoomScript();
     frmShiftsToHere->ShowRoom(*room);
+    cells_->DropSelection();
     rvMain->SetRoom(*room);
     ShowRoomTilesets();
     ClearBrush();
@@ -83,6 +85,8 @@ void TfrmMain::ShowRoomTilesets()
 void TfrmMain::ShowNoRoom()
 {
     ClearBrush();
+    cells_->DropSelection();
+    cells_->CancelPaste();
     rvMain->ClearRoom();
     tvMainA->ClearTileset();
     tvMainB->ClearTileset();
@@ -98,6 +102,8 @@ void TfrmMain::ShowNoRoom()
 
 void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (CellToolKeyDown(key))
+        return;
     int dx = 0;
     int dy = 0;
     TEdge edge = EdgeLeft;

@@ -79,6 +79,7 @@ void TfrmMain::UpdateCommandStates()
     const std::array<bool, 3> shifts = navigation_.ShiftsToFollow();
     for (std::size_t i = 0; i < shifts.size(); ++i)
         actFollowShift[i]->setEnabled(shifts[i]);
+    CellToolChanged();
 }
 
 void TfrmMain::OnLogUpdate(TPWLog& log)

@@ -5,12 +5,12 @@ namespace rw {
 void TRoomEditTool::SetMode(TToolMode mode)
 {
     mode_ = mode;
-    state_ = TStrokeState::Idle;
+    drag_ = TDragAction::None;
 }
 
-TPressAction TRoomEditTool::Press(TToolButton button, bool control, bool tileLayer)
+TPressAction TRoomEditTool::Press(TToolButton button, TToolKeys keys, bool tileLayer)
 {
-    state_ = TStrokeState::Idle;
+    drag_ = TDragAction::None;
     if (button == TToolButton::Right)
         return TPressAction::Pick;
     if (button != TToolButton::Left)
@@ -25,27 +25,31 @@ TPressAction TRoomEditTool::Press(TToolButton button, bool control, bool tileLay
     case TToolMode::Edit:
         break;
     }
-    if (control && tileLayer)
+    if (keys.Shift) {
+        drag_ = TDragAction::Select;
+        return TPressAction::Select;
+    }
+    if (keys.Control && tileLayer)
         return TPressAction::Fill;
-    state_ = TStrokeState::Painting;
+    drag_ = TDragAction::Paint;
     ++stroke_;
     return TPressAction::Paint;
 }
 
-bool TRoomEditTool::Move(bool leftHeld)
+TDragAction TRoomEditTool::Move(bool leftHeld)
 {
     if (!leftHeld)
-        state_ = TStrokeState::Idle;
-    return Stroking();
+        drag_ = TDragAction::None;
+    return drag_;
 }
 
-bool TRoomEditTool::Release(TToolButton button)
+TDragAction TRoomEditTool::Release(TToolButton button)
 {
     if (button != TToolButton::Left)
-        return false;
-    const bool painted = Stroking();
-    state_ = TStrokeState::Idle;
-    return painted;
+        return TDragAction::None;
+    const TDragAction last = drag_;
+    drag_ = TDragAction::None;
+    return last;
 }
 
 }  // namespace rw
