@@ -1,8 +1,8 @@
 // roomwright-editor-bench [--rooms=N,N,...] [--game-folder=DIR] [Google Benchmark flags]
 // The editor's own costs on generated levels, on Qt's offscreen platform: one paint event and one
 // GoToRoom (read them beside roomwright-bench's Floor/CopyViewBuffers), the map view painting a
-// window's area, opening a level in the window beside the core's load, and the memory of 1,000
-// undo steps.
+// window's area, opening a level in the window beside the core's load, the memory of 1,000
+// undo steps, and a paste following the pointer.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QUndoStack>
@@ -119,6 +120,34 @@ void GoToRoom(benchmark::State& state)
         window.GoToRoom(level.RoomPositions()[next].X, level.RoomPositions()[next].Y);
         window.repaint();
     }
+}
+
+// One move of the pointer with a paste of a whole room following it, and the room view painted
+// again, at the zoom factor of the second argument, in a window of a large screen's size.
+void PastePreviewMove(benchmark::State& state)
+{
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
+    window.resize(1920, 1080);
+    if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+        state.SkipWithError("the level did not open");
+    const int zoom = static_cast<int>(state.range(1));
+    for (int factor = 1; factor < zoom; ++factor)
+        window.findChild<QAction*>(QStringLiteral("actViewZoomIn"))->trigger();
+    auto* view = window.findChild<TPWRoomView*>(QStringLiteral("rvMain"));
+    for (const char* action : {"actEditSelectAllCells", "actEditCopy", "actEditPaste"})
+        window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        // Cells on screen at every factor.
+        const QPoint point((25 + step % 10 * 24 + 12) * zoom, (25 + step % 5 * 24 + 12) * zoom);
+        QMouseEvent move(QEvent::MouseMove, point, view->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        view->repaint();
+        ++step;
+    }
+    state.counters["zoom"] = view->Zoom();
 }
 
 // Opening the level in the window, against loading it in the core as `roomwright-cli info` does.
@@ -267,6 +296,11 @@ int main(int argc, char** argv)
     Register("Editor/WallSwimListFill", WallSwimListFill, sizes);
     Register("Editor/MapViewPaint", MapViewPaint, sizes);
     Register("Editor/UndoStackMemory", UndoStackMemory, sizes);
+    auto* pastePreview = benchmark::RegisterBenchmark("Editor/PastePreviewMove", PastePreviewMove);
+    for (const std::int32_t rooms : sizes)
+        for (const int zoom : {1, 4})
+            pastePreview->Args({rooms, zoom});
+    pastePreview->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,14 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     settings.AllowWebStats = false;
     settings.GameLauncher = "/opt/wine-9/bin/wine";
     settings.AutosaveSeconds = 0;
+    settings.RoomViewZoom = 3;
     settings.ListWindowPlaces[lwsWallSwims] = TWindowPlace{-20, 30, 400, 500};
     settings.Save();
     const std::string saved = ReadFile(file);
     EXPECT_TRUE(StartsWith(saved, "Roomwright.ini v1\r\n/games/P\xE4llowen/\r\n/levels/\r\n/levels/One/Map.bin\r\n"));
     const TStringList lines = SplitLines(saved);
     ASSERT_EQ(lines.size(), 39u);
-    EXPECT_EQ(lines[32], "1") << "line 33 is the room view's zoom";
+    EXPECT_EQ(lines[32], "3") << "line 33 is the room view's zoom";
     EXPECT_EQ(TStringList(lines.begin() + 33, lines.end()), (TStringList{"", "", "", "-20,30,400,500", "", ""}));
 
     TSettings reread(file, [this](const std::string& text) { messages.push_back(text); });
@@ -114,6 +116,7 @@ TEST_F(SettingsTest, SaveWritesAllLinesAndReadsBackTheSame)
     EXPECT_EQ(reread.LayoutB, settings.LayoutB);
     EXPECT_EQ(reread.GameLauncher, "/opt/wine-9/bin/wine");
     EXPECT_EQ(reread.AutosaveSeconds, 0);
+    EXPECT_EQ(reread.RoomViewZoom, 3);
     EXPECT_EQ(reread.ListWindowPlaces, settings.ListWindowPlaces);
     reread.Save();
     EXPECT_EQ(ReadFile(file), saved);
@@ -136,6 +139,9 @@ TEST_F(SettingsTest, ThePortsLinesAreEachOptional)
     EXPECT_EQ(cut.GameLauncher, "wine");
     EXPECT_EQ(Load(original + "\r\n\r\n\r\nwine64\r\n-5\r\n").AutosaveSeconds, 60) << "no negative interval";
     EXPECT_EQ(Load(original + "\r\n\r\n\r\nwine64\r\n15\r\n").AutosaveSeconds, 15);
+    EXPECT_EQ(defaults.RoomViewZoom, 1);
+    for (const auto& [line, zoom] : {std::pair{"4", 4}, std::pair{"5", 1}, std::pair{"0", 1}, std::pair{"x", 1}})
+        EXPECT_EQ(Load(original + "\r\n\r\n\r\nwine\r\n60\r\n" + line + "\r\n").RoomViewZoom, zoom) << line;
     EXPECT_TRUE(messages.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 
 #include "level/room.h"
 #include "views/room_view.h"
@@ -123,7 +124,12 @@ void TCellTool::Copy()
     const TPWRoom* room = view_.Room();
     if (!selection_ || !room)
         return;
-    const TCellClip clip = CopyCells(*room, *selection_, VisibleLayers());
+    const std::array<bool, LayerCount> layers = VisibleLayers();
+    if (std::ranges::none_of(layers, [](bool shown) { return shown; })) {
+        hooks_.Report(QStringLiteral("Nothing was copied: every layer is hidden"));
+        return;
+    }
+    const TCellClip clip = CopyCells(*room, *selection_, layers);
     const std::string bytes = SerializeClip(clip);
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(CellClipMimeType), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -190,7 +190,6 @@ QWidget* TfrmMain::CreateTilesPage()
     rvMain->SetShowNeighbors(true);
     rvMain->SetBackgroundVisible(true);
     rvMain->setFocusPolicy(Qt::ClickFocus);
-    rvMain->setFocus();
     ocMain = Named(new TPWObjectChooser(page), "ocMain");
     ocMain->setGeometry(650, 0, 100, 290);
     ocMain->SetGameFolder(settings_.GameFolder);
@@ -309,6 +308,9 @@ void TfrmMain::LayoutProgressPanel()
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Keys the author presses first act on the room, not on the script memo.
+    if (!focusWidget())
+        rvMain->setFocus();
     UpdateCommandStates();
 }
 

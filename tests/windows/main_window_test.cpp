@@ -92,14 +92,15 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                      "Level properties...", "-",
                                      "&1 - ", "&2 - ", "&3 - ", "&4 - ", "&5 - ", "-", "E&xit"}));
     EXPECT_EQ(items(1), QStringList({"&Undo", "&Redo", "-", "Add room...", "Delete rooms", "Move rooms...", "-",
-                                     "Find and replace..."}));
+                                     "Find and replace...", "-", "Cu&t", "&Copy", "&Paste", "C&lear", "Select &all cells"}));
     EXPECT_EQ(items(2), QStringList({"Gradient image", "Layer 0 - background tile", "Layer 1 - background tile",
                                      "Layer 2 - background tile", "Layer 3 - collision tile", "Layer 4 - background sprite",
                                      "Layer 5 - background sprite", "Layer 6 - foreground sprite",
                                      "Layer 7 - foreground sprite", "Passability mask", "-", "Passability color scheme"}));
     EXPECT_EQ(items(3), QStringList({"Level start", "x1000 y1000", "-", "Follow Shift A", "Follow Shift B", "Follow Shift C", "-",
                                      "Room...", "Next room", "Previous room"}));
-    EXPECT_EQ(items(4), QStringList({"Log", "-", "Shifts Leading Here", "-", "All powerups", "All shifts", "-", "Settings..."}));
+    EXPECT_EQ(items(4), QStringList({"Log", "-", "Shifts Leading Here", "-", "All powerups", "All shifts", "-", "Settings...", "-",
+                                     "Zoom in", "Zoom out", "Actual size"}));
     EXPECT_EQ(items(5), QStringList({"Possible Wall-swimming", "L3 Grass", "Unassigned Events"}));
     EXPECT_EQ(items(6), QStringList({"Duplicate all rooms...", "Multi-room change param...", "-", "Set start position", "-",
                                      "Test-play level"}));
@@ -123,6 +124,14 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                       TShortcut{"actEditDeleteRooms", {QKeySequence("Ctrl+Shift+Del")}},
                                       TShortcut{"actEditMoveRooms", {QKeySequence("Ctrl+M")}},
                                       TShortcut{"actEditFindReplace", {QKeySequence("Ctrl+F")}},
+                                      TShortcut{"actEditCut", {QKeySequence("Ctrl+X")}},
+                                      TShortcut{"actEditCopy", {QKeySequence("Ctrl+C")}},
+                                      TShortcut{"actEditPaste", {QKeySequence("Ctrl+V")}},
+                                      TShortcut{"actEditClearCells", {QKeySequence("Del")}},
+                                      TShortcut{"actEditSelectAllCells", {QKeySequence("Ctrl+A")}},
+                                      TShortcut{"actViewZoomIn", {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
+                                      TShortcut{"actViewZoomOut", {QKeySequence("Ctrl+-")}},
+                                      TShortcut{"actViewActualSize", {QKeySequence("Ctrl+0")}},
                                       TShortcut{"actGotoRoom", {QKeySequence("Ctrl+G")}},
                                       TShortcut{"actGotoNextRoom", {QKeySequence("Ctrl+PgDown")}},
                                       TShortcut{"actGotoPreviousRoom", {QKeySequence("Ctrl+PgUp")}}})
