@@ -31,6 +31,8 @@ void LinkCheck(benchmark::State& state);
 // The editing layer: 1,000 rooms moved or deleted and the change undone.
 void MoveRoomsAndUndo(benchmark::State& state);
 void DeleteRoomsAndUndo(benchmark::State& state);
+// Every layer's find and replace, as the editor and the command-line tool do it.
+void ReplaceOnEveryLayer(benchmark::State& state);
 
 // The room view's picture.
 void CopyViewBuffers(benchmark::State& state);

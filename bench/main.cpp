@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     Register("Analysis/DuplicatorIsFree", DuplicatorIsFree, sizes);
     Register("Editing/MoveRoomsAndUndo", MoveRoomsAndUndo, sizes);
     Register("Editing/DeleteRoomsAndUndo", DeleteRoomsAndUndo, sizes);
+    Register("Editing/ReplaceOnEveryLayer", ReplaceOnEveryLayer, sizes);
     Register("Analysis/SelectAllRooms", SelectAllRooms, sizes);
     Register("Analysis/LinkCheck", LinkCheck, sizes);
     // A room's picture does not depend on the size of its level.

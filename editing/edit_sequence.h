@@ -7,7 +7,7 @@
 
 namespace rw {
 
-// Several commands that make one change: applied in order, undone in reverse.
+// Several commands that make one change: applied in order, undone in reverse, announced once.
 class TEditSequence : public TEditCommand {
 public:
     void Redo(TLevelDocument& document) override;

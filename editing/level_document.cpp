@@ -50,17 +50,56 @@ void TLevelDocument::WriteBytes(TPWRoom& room, const std::vector<TByteWrite>& wr
         room.UpdateFromData();
         shifts = shifts || HoldsShiftObject(room);
     }
-    if (derived && shifts)
-        level_->Shifts.RoomsChanged(*level_, {&room});
-    Announce(TLevelChange{{&room}, {}, {}, false});
+    RoomChanged(room, derived && shifts);
 }
 
 void TLevelDocument::SetScriptLines(TPWRoom& room, const TStringList& lines)
 {
     room.SetScriptLines(lines);
-    if (HoldsShiftObject(room))
+    RoomChanged(room, HoldsShiftObject(room));
+}
+
+void TLevelDocument::RoomChanged(TPWRoom& room, bool shifts)
+{
+    if (batchDepth_ > 0) {
+        if (shifts)
+            batchShifted_.push_back(&room);
+        batchChanged_.push_back(&room);
+        return;
+    }
+    if (shifts)
         level_->Shifts.RoomsChanged(*level_, {&room});
     Announce(TLevelChange{{&room}, {}, {}, false});
+}
+
+TLevelDocument::TBatch::~TBatch()
+{
+    if (ended_)
+        return;
+    if (--document_.batchDepth_ > 0)
+        return;
+    // The level's own derived state stays right; the announcement is not made while unwinding.
+    document_.level_->Shifts.RoomsChanged(*document_.level_, document_.batchShifted_);
+    document_.batchShifted_.clear();
+    document_.batchChanged_.clear();
+}
+
+void TLevelDocument::TBatch::End()
+{
+    ended_ = true;
+    if (--document_.batchDepth_ == 0)
+        document_.FlushBatch();
+}
+
+void TLevelDocument::FlushBatch()
+{
+    std::vector<TPWRoom*> shifted = std::move(batchShifted_);
+    std::vector<TPWRoom*> changed = std::move(batchChanged_);
+    batchShifted_.clear();
+    batchChanged_.clear();
+    level_->Shifts.RoomsChanged(*level_, shifted);
+    if (!changed.empty())
+        Announce(TLevelChange{std::move(changed), {}, {}, false});
 }
 
 TStartPosition TLevelDocument::Start() const

@@ -79,13 +79,36 @@ public:
     void MoveRooms(const std::vector<TPWRoom*>& rooms, std::int64_t dx, std::int64_t dy,
                    const std::vector<std::pair<TPWRoom*, const TStringList*>>& lines, const TStartPosition& start);
 
+    // While a batch is open, record and line changes refresh the shift list and are announced
+    // once, at its end, as one change: a command over many rooms costs one pass over the level,
+    // not one a room. Batches nest; the outermost one's end announces.
+    class TBatch {
+    public:
+        explicit TBatch(TLevelDocument& document) : document_(document) { ++document_.batchDepth_; }
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+        // Left by an exception, the batch refreshes the shift list but announces nothing.
+        ~TBatch();
+        // Refreshes and announces what the batch held.
+        void End();
+
+    private:
+        TLevelDocument& document_;
+        bool ended_ = false;
+    };
+
     TMultiEvent<const TLevelChange> OnChange;
 
 private:
+    void RoomChanged(TPWRoom& room, bool shifts);
+    void FlushBatch();
     void Announce(const TLevelChange& change);
     void StoreStart(const TStartPosition& start);
 
     std::unique_ptr<TPWLevel> level_;
+    int batchDepth_ = 0;
+    std::vector<TPWRoom*> batchShifted_;
+    std::vector<TPWRoom*> batchChanged_;
 };
 
 }  // namespace rw

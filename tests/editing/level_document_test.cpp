@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/passability.h"
 #include "editing/room_edits.h"
 #include "tests/editing/document_fixture.h"
@@ -20,6 +22,14 @@ protected:
     {
         fixture.document->OnChange.Add<&TChangeLog::Changed>(&log);
         fixture.document->Level().OnChanged.Add<&TChangeLog::LevelChanged>(&log);
+    }
+
+    bool ShiftListIsRebuilt() const
+    {
+        TPWShiftList rebuilt;
+        rebuilt.Rebuild(document.Level());
+        const TPWShiftList& kept = document.Level().Shifts;
+        return std::equal(kept.begin(), kept.end(), rebuilt.begin(), rebuilt.end());
     }
 
     test::TDocumentFixture fixture;
@@ -66,6 +76,39 @@ TEST_F(LevelDocumentTest, WarpAndShiftObjectsAndScriptLinesKeepLinksRight)
     EXPECT_EQ(document.Level().Shifts.Count(), shifts + 1);
     document.WriteBytes(shifting, ObjectWrites(7, 1, 1, 0, 0));
     EXPECT_EQ(document.Level().Shifts.Count(), shifts) << "taking the object away takes its shift";
+}
+
+TEST_F(LevelDocumentTest, ABatchAnnouncesItsRoomsOnceWithTheShiftListUpToDate)
+{
+    TPWRoom& first = fixture.Room(1000, 1000);
+    TPWRoom& second = fixture.Room(1001, 1000);
+    const std::size_t shifts = document.Level().Shifts.Count();
+    {
+        TLevelDocument::TBatch outer(document);
+        {
+            TLevelDocument::TBatch inner(document);
+            document.WriteBytes(first, ObjectWrites(7, 1, 1, 0, ShiftObjectA));
+            document.SetScriptLines(second, {"ShiftXMap(A)=1000", "ShiftYMap(A)=1000"});
+            document.WriteBytes(second, ObjectWrites(6, 2, 2, 0, ShiftObjectA));
+            inner.End();
+        }
+        EXPECT_TRUE(log.changes.empty()) << "an inner batch's end waits for the outer one";
+        outer.End();
+    }
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].Changed, (std::vector<TPWRoom*>{&first, &second, &second}));
+    EXPECT_EQ(log.levelChanges, 1);
+    EXPECT_GT(document.Level().Shifts.Count(), shifts);
+    EXPECT_TRUE(ShiftListIsRebuilt()) << "followed at the batch's end";
+
+    {
+        TLevelDocument::TBatch dropped(document);
+        document.WriteBytes(first, ObjectWrites(7, 1, 1, 0, 0));
+    }
+    EXPECT_EQ(log.changes.size(), 1u) << "a batch left by an exception announces nothing";
+    EXPECT_TRUE(ShiftListIsRebuilt()) << "but its shift list follows";
+    document.WriteBytes(second, ObjectWrites(6, 2, 2, 0, 0));
+    EXPECT_EQ(log.changes.size(), 2u) << "and holds nothing back afterwards";
 }
 
 TEST_F(LevelDocumentTest, RemovedAndInsertedRoomsAreAnnouncedAndLinkedAgain)
