@@ -119,15 +119,17 @@ std::array<bool, LayerCount> TCellTool::VisibleLayers() const
     return layers;
 }
 
-void TCellTool::Copy()
+void TCellTool::Copy() { CopyAs(QStringLiteral("Copied")); }
+
+bool TCellTool::CopyAs(const QString& verb)
 {
     const TPWRoom* room = view_.Room();
     if (!selection_ || !room)
-        return;
+        return false;
     const std::array<bool, LayerCount> layers = VisibleLayers();
     if (std::ranges::none_of(layers, [](bool shown) { return shown; })) {
         hooks_.Report(QStringLiteral("Nothing was copied: every layer is hidden"));
-        return;
+        return false;
     }
     const TCellClip clip = CopyCells(*room, *selection_, layers);
     const std::string bytes = SerializeClip(clip);
@@ -135,13 +137,14 @@ void TCellTool::Copy()
     data->setData(QString::fromLatin1(CellClipMimeType), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     data->setImageData(view_.Picture().copy(PictureRect(view_, *selection_)));
     QGuiApplication::clipboard()->setMimeData(data);
-    hooks_.Report(QStringLiteral("Copied %1 × %2 cells").arg(clip.Width).arg(clip.Height));
+    hooks_.Report(QStringLiteral("%1 %2 × %3 cells").arg(verb).arg(clip.Width).arg(clip.Height));
+    return true;
 }
 
 void TCellTool::Cut()
 {
-    Copy();
-    ClearIn("Cut");
+    if (CopyAs(QStringLiteral("Cut")))
+        ClearIn("Cut");
 }
 
 void TCellTool::Clear() { ClearIn("Clear"); }

@@ -63,6 +63,8 @@ public:
 
 private:
     void ShowSelection();
+    // Puts the selected cells on the clipboard and says so with the verb; false when nothing went.
+    bool CopyAs(const QString& verb);
     std::array<bool, LayerCount> VisibleLayers() const;
     void ClearIn(const char* name);
     void StateChanged() const { hooks_.StateChanged(); }

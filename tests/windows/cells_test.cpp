@@ -140,6 +140,7 @@ TEST_F(CellsTest, ClearAndCutTakeTheVisibleLayersOnly)
     ShiftDrag({1, 1}, {1, 1});
     Press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Action("actEditUndo").text(), "&Undo Cut");
+    EXPECT_EQ(Status(), "Cut 1 × 1 cells");
     EXPECT_EQ(Bytes()[static_cast<std::size_t>(TileOffset(3, 26))], before[static_cast<std::size_t>(TileOffset(3, 26))]);
     const auto clip = QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(CellClipMimeType));
     const auto parsed = ParseClip(std::string_view(clip.constData(), static_cast<std::size_t>(clip.size())));
