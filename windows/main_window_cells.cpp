@@ -112,6 +112,7 @@ void TfrmMain::SetZoom(int factor)
     const int zoom = rvMain->Zoom();
     actViewZoomIn->setEnabled(zoom < TPWRoomView::MaxZoom);
     actViewZoomOut->setEnabled(zoom > TPWRoomView::MinZoom);
+    actViewActualSize->setEnabled(zoom > TPWRoomView::MinZoom);
     if (zoom == oldZoom)
         return;
     LayoutTilesPage();

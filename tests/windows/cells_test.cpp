@@ -296,6 +296,7 @@ TEST_F(CellsTest, ZoomScalesEveryPixelAndIsKeptInTheSettings)
     }
     zoomTo(Qt::Key_0, 1);
     EXPECT_FALSE(Action("actViewZoomOut").isEnabled());
+    EXPECT_FALSE(Action("actViewActualSize").isEnabled());
     EXPECT_EQ(Shown(View()), actual) << "the actual size is the picture of old";
 }
 
