@@ -9,13 +9,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 #include "analysis/wall_swim_checker.h"
@@ -23,6 +28,7 @@
 #include "app/settings.h"
 #include "bench/bench_arguments.h"
 #include "bench/bench_levels.h"
+#include "bench/timed_application.h"
 #include "editing/record_edit.h"
 #include "editing/room_edits.h"
 #include "editing/undoable_edit.h"
@@ -148,6 +154,114 @@ void PastePreviewMove(benchmark::State& state)
         ++step;
     }
     state.counters["zoom"] = view->Zoom();
+}
+
+TTimedApplication& Timed() { return static_cast<TTimedApplication&>(*qApp); }
+
+// Lets the event loop handle what was posted and what falls due, for that long.
+void RunLoop(int milliseconds)
+{
+    QElapsedTimer running;
+    running.start();
+    do
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (running.elapsed() < milliseconds);
+}
+
+template <typename TCall>
+void Queue(QObject& context, TCall call)
+{
+    QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
+}
+
+void PostMouse(QWidget& view, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QCoreApplication::postEvent(&view, new QMouseEvent(type, point, view.mapToGlobal(point), button, held, Qt::NoModifier));
+}
+
+// A 20,000-room level edited in the window for a while, everything arriving through the event
+// loop as a user's input and the timers do: strokes of paint, steps to other rooms, undo and
+// redo, a recovery copy, the rendered large map shown and scrolled, list windows opened. Each
+// part's counter is the longest handling of one event in it, in milliseconds.
+void SessionLongestEvent(benchmark::State& state)
+{
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
+    editor.settings.AutosaveSeconds = 60;
+    window.KeepRecoveryCopies(Levels().OutputFolder("session-recovery"));
+    if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+        state.SkipWithError("the level did not open");
+    auto& view = *window.findChild<TPWRoomView*>(QStringLiteral("rvMain"));
+    // Strokes place objects of layer 5.
+    auto& layers = *window.findChild<QWidget*>(QStringLiteral("imgLayers"));
+    PostMouse(layers, QEvent::MouseButtonPress, {24 * 6 + 12, 12}, Qt::LeftButton, Qt::LeftButton);
+    PostMouse(layers, QEvent::MouseButtonRelease, {24 * 6 + 12, 12}, Qt::LeftButton, Qt::NoButton);
+    RunLoop(200);
+    const auto action = [&](const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); };
+    const auto stroke = [&](int row) {
+        PostMouse(view, QEvent::MouseButtonPress, {37, 37 + row * 24}, Qt::LeftButton, Qt::LeftButton);
+        for (int column = 1; column < 8; ++column)
+            PostMouse(view, QEvent::MouseMove, {37 + column * 24, 37 + row * 24}, Qt::NoButton, Qt::LeftButton);
+        PostMouse(view, QEvent::MouseButtonRelease, {37 + 7 * 24, 37 + row * 24}, Qt::LeftButton, Qt::NoButton);
+        RunLoop(10);
+    };
+    double longest = 0;
+    const auto part = [&](const char* counter, const std::function<void()>& drive) {
+        Timed().Reset();
+        drive();
+        state.counters[counter] = Timed().LongestMilliseconds();
+        longest = std::max(longest, Timed().LongestMilliseconds());
+    };
+    for (auto _ : state) {
+        part("paint_ms", [&] {
+            for (int row = 0; row < 20; ++row)
+                stroke(row % 10);
+        });
+        part("navigate_ms", [&] {
+            for (int step = 0; step < 30; ++step) {
+                QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, step % 2 ? Qt::Key_Left : Qt::Key_Down, Qt::NoModifier));
+                QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, step % 2 ? Qt::Key_Left : Qt::Key_Down, Qt::NoModifier));
+                RunLoop(10);
+            }
+        });
+        part("undo_redo_ms", [&] {
+            for (const char* name : {"actEditUndo", "actEditRedo"})
+                for (int step = 0; step < 10; ++step) {
+                    Queue(*action(name), [&, name] { action(name)->trigger(); });
+                    RunLoop(10);
+                }
+        });
+        part("recovery_copy_ms", [&] {
+            stroke(3);
+            editor.settings.AutosaveSeconds = 1;
+            RunLoop(2500);
+            editor.settings.AutosaveSeconds = 60;
+        });
+        part("rendered_map_ms", [&] {
+            auto& tabs = *window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+            auto& rendered = *window.findChild<QCheckBox*>(QStringLiteral("chbRenderedMap"));
+            auto& map = *window.findChild<TPWMapView*>(QStringLiteral("mvMainLarge"));
+            Queue(tabs, [&] { tabs.setCurrentIndex(1); });
+            Queue(rendered, [&] { rendered.setChecked(true); });
+            RunLoop(1500);
+            for (int turn = 0; turn < 10; ++turn) {
+                const QPointF middle(map.width() / 2.0, map.height() / 2.0);
+                QCoreApplication::postEvent(&map, new QWheelEvent(middle, map.mapToGlobal(middle), {}, {0, turn % 2 ? 120 : -120},
+                                                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+                RunLoop(100);
+            }
+            Queue(tabs, [&] { tabs.setCurrentIndex(0); });
+            RunLoop(50);
+        });
+        part("list_windows_ms", [&] {
+            for (const char* name : {"actViewShifts", "actViewPowerups"}) {
+                Queue(*action(name), [&, name] { action(name)->trigger(); });
+                RunLoop(300);
+            }
+        });
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["undo_steps"] = window.UndoStack()->count();
 }
 
 // Opening the level in the window, against loading it in the core as `roomwright-cli info` does.
@@ -283,7 +397,7 @@ int main(int argc, char** argv)
     }
     const std::vector<std::int32_t>& sizes = arguments.Sizes;
     int restCount = static_cast<int>(arguments.Rest.size());
-    QApplication application(restCount, arguments.Rest.data());
+    TTimedApplication application(restCount, arguments.Rest.data());
     benchmark::Initialize(&restCount, arguments.Rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, arguments.Rest.data()))
         return 2;
@@ -296,6 +410,10 @@ int main(int argc, char** argv)
     Register("Editor/WallSwimListFill", WallSwimListFill, sizes);
     Register("Editor/MapViewPaint", MapViewPaint, sizes);
     Register("Editor/UndoStackMemory", UndoStackMemory, sizes);
+    auto* session = benchmark::RegisterBenchmark("Editor/SessionLongestEvent", SessionLongestEvent);
+    for (const std::int32_t rooms : sizes)
+        session->Arg(rooms);
+    session->Iterations(1)->Unit(benchmark::kMillisecond);
     auto* pastePreview = benchmark::RegisterBenchmark("Editor/PastePreviewMove", PastePreviewMove);
     for (const std::int32_t rooms : sizes)
         for (const int zoom : {1, 4})

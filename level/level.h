@@ -70,6 +70,8 @@ public:
     // The three files' content as a save would write it now. Filling an image used before reuses
     // its memory, which on a large level costs more to get fresh than to fill.
     void FillImage(TLevelImage& image) const;
+    // What FillImage reserves for the map's records, a little more than they take.
+    std::size_t MapRecordsCapacity() const;
     TLevelImage Image() const
     {
         TLevelImage image;

@@ -79,11 +79,13 @@ void AppendRoomRecord(std::string& out, const TPWRoom& room)
 
 }  // namespace
 
+std::size_t TPWLevel::MapRecordsCapacity() const { return rooms_.size() * (RoomDataSize + sizeof SizeField + 24); }
+
 void TPWLevel::FillImage(TLevelImage& image) const
 {
     image.MapName = fileName_.substr(folder_.size());
     image.MapRecords.clear();
-    image.MapRecords.reserve(rooms_.size() * (RoomDataSize + sizeof SizeField + 24));
+    image.MapRecords.reserve(MapRecordsCapacity());
     for (const auto& room : rooms_)
         AppendRoomRecord(image.MapRecords, *room);
     image.World = EventParamLines();

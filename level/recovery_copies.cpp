@@ -84,6 +84,32 @@ TLevelImage TRecoveryCopies::SpareImage()
     return std::exchange(spare_, {});
 }
 
+void TRecoveryCopies::PrepareSpare(std::size_t mapBytes)
+{
+    {
+        std::lock_guard guard(lock_);
+        jobs_.push_back({{}, std::nullopt, mapBytes});
+    }
+    changed_.notify_all();
+}
+
+void TRecoveryCopies::FillSpare(std::size_t mapBytes)
+{
+    TLevelImage spare;
+    {
+        std::lock_guard guard(lock_);
+        if (spare_.MapRecords.capacity() >= mapBytes)
+            return;
+        spare = std::exchange(spare_, {});
+    }
+    // Writing every byte once faults the pages in here rather than on the editor's thread.
+    spare.MapRecords.resize(mapBytes);
+    spare.MapRecords.clear();
+    std::lock_guard guard(lock_);
+    if (spare_.MapRecords.capacity() < spare.MapRecords.capacity())
+        spare_ = std::move(spare);
+}
+
 void TRecoveryCopies::Remove(const std::string& levelFolder)
 {
     {
@@ -127,7 +153,10 @@ void TRecoveryCopies::Execute()
             jobs_.pop_front();
             busy_ = true;
         }
-        Run(job);
+        if (job.SpareBytes > 0)
+            FillSpare(job.SpareBytes);
+        else
+            Run(job);
         {
             std::lock_guard guard(lock_);
             busy_ = false;

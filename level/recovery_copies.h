@@ -28,6 +28,9 @@ public:
     void Write(TLevelImage image, const std::string& levelFolder);
     // The image of the last copy written, to be filled again for the next one; empty at first.
     TLevelImage SpareImage();
+    // Makes the spare image's map hold `mapBytes` in memory already touched, on the copies' own
+    // thread, unless it does: the first copy of a run then does not wait for fresh pages.
+    void PrepareSpare(std::size_t mapBytes);
     void Remove(const std::string& levelFolder);
     // Returns once everything asked before is done.
     void Finish();
@@ -40,10 +43,12 @@ private:
     struct TJob {
         std::string LevelFolder;
         std::optional<TLevelImage> Image;  // none: remove the copy
+        std::size_t SpareBytes = 0;        // not 0: only prepare the spare image
     };
 
     void Execute();
     void Run(const TJob& job) const;
+    void FillSpare(std::size_t mapBytes);
 
     const std::string root_;
     TPWLog* const log_;

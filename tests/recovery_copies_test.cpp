@@ -123,6 +123,27 @@ TEST_F(RecoveryCopiesTest, ImagesHandedBackCarryEachNewCopy)
     EXPECT_EQ(restored.Rooms()[0]->Data, level.Rooms()[0]->Data);
 }
 
+TEST_F(RecoveryCopiesTest, APreparedSpareHoldsTheWholeMapAndTheCopiesStillCarryTheirContent)
+{
+    TRecoveryCopies copies(folder / "state/recovery", nullptr);
+    copies.PrepareSpare(level.MapRecordsCapacity());
+    copies.Finish();
+    TLevelImage image = copies.SpareImage();
+    EXPECT_GE(image.MapRecords.capacity(), level.MapRecordsCapacity());
+    EXPECT_TRUE(image.MapRecords.empty());
+    const char* const memory = image.MapRecords.data();
+    Edit();
+    level.FillImage(image);
+    EXPECT_EQ(image.MapRecords.data(), memory) << "the copy is made in the prepared memory";
+    copies.Write(std::move(image), levelFolder);
+    copies.PrepareSpare(1);
+    copies.Finish();
+    TPWLevel restored(nullptr, test::TestGameFolder());
+    restored.LoadRecoveryCopy(levelFolder + "map.bin", *copies.NewerCopy(levelFolder, "map.bin"));
+    EXPECT_EQ(restored.Rooms()[1]->Data[5], 77);
+    EXPECT_EQ(copies.SpareImage().MapRecords.data(), memory) << "a spare large enough is kept as it is";
+}
+
 TEST_F(RecoveryCopiesTest, AFailedCopyLeavesTheLevelAlone)
 {
     WriteFile(folder / "state", "a file where the folder should be");

@@ -180,10 +180,18 @@ void TLevelSession::Install(std::unique_ptr<TPWLevel> level)
     document_ = std::make_unique<TLevelDocument>(std::move(level));
     undoStack_ = std::make_unique<QUndoStack>();
     QObject::connect(undoStack_.get(), &QUndoStack::cleanChanged, &owner_, [this](bool clean) { CleanChanged(clean); });
-    QObject::connect(undoStack_.get(), &QUndoStack::indexChanged, &owner_, [this] { changedSinceRecoveryCopy_ = true; });
+    QObject::connect(undoStack_.get(), &QUndoStack::indexChanged, &owner_, [this] { WorkChanged(); });
     changedSinceRecoveryCopy_ = false;
     sinceRecoveryCopy_.start();
     hooks_.Opened();
+}
+
+// The first change after a copy readies the memory of the next one on the copies' thread.
+void TLevelSession::WorkChanged()
+{
+    if (recoveryCopies_ && !changedSinceRecoveryCopy_)
+        recoveryCopies_->PrepareSpare(document_->Level().MapRecordsCapacity());
+    changedSinceRecoveryCopy_ = true;
 }
 
 void TLevelSession::CleanChanged(bool clean)

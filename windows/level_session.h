@@ -79,6 +79,7 @@ private:
     void Install(std::unique_ptr<TPWLevel> level);
     std::optional<std::string> RecoveryCopyToRestore(const std::string& path);
     void WriteRecoveryCopyWhenDue();
+    void WorkChanged();
     void ForgetRecoveryCopy(const std::string& levelFolder);
     void CleanChanged(bool clean);
 
