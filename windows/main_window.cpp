@@ -78,6 +78,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
                    | Qt::WindowCloseButtonHint);
     resize(DesignWidth, DesignHeight);
     setMinimumSize(900, 600);
+    setAcceptDrops(true);
     undoGroup_ = new QUndoGroup(this);
     versionCheck_ = std::make_unique<TWebVersionCheck>(settings_, *this, Dialogs);
 

@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -11,6 +15,7 @@
 #include "level/asset_paths.h"
 #include "level/level.h"
 #include "level/new_level.h"
+#include "views/error_box.h"
 #include "views/map_view.h"
 #include "views/qt_convert.h"
 #include "views/room_view.h"
@@ -33,6 +38,37 @@ bool TfrmMain::LoadLevel(const std::string& path)
         return false;
     ShowOpenedLevel();
     return true;
+}
+
+namespace {
+
+// The one local file or folder a drag carries, or none.
+std::optional<std::string> DraggedPath(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    return QFile::encodeName(urls.front().toLocalFile()).toStdString();
+}
+
+}  // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && DraggedPath(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// A level folder or map file dropped on the window opens, after the question about unsaved
+// changes; that question waits until the drop has finished, so that the other program is free.
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const auto path = event->mimeData() ? DraggedPath(*event->mimeData()) : std::nullopt;
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, map = LevelMapFile(*path)] { GuardEvent([&] { LoadLevel(map); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::ShowOpenedLevel()

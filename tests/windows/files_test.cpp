@@ -1,6 +1,9 @@
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QUrl>
 
 #include "level/level.h"
 #include "tests/windows/main_window_fixture.h"
@@ -20,6 +23,38 @@ protected:
         ASSERT_TRUE(window->CurrentLevel()->Modified);
     }
 };
+
+TEST_F(FilesTest, ALevelFolderOrMapFileDroppedOnTheWindowOpensAfterTheQuestion)
+{
+    Open(meadow);
+    PaintOneTile();
+    const std::string other = CopyOfMeadow("Other");
+    const auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    const QUrl otherFolder = QUrl::fromLocalFile(QString::fromStdString(std::string(folder / "Other")));
+    EXPECT_FALSE(drop({otherFolder, QUrl::fromLocalFile(QString::fromStdString(meadow))})) << "one level at a time";
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/Map.bin"))}));
+
+    saveChangesAnswer = TSaveAnswer::Cancel;
+    EXPECT_TRUE(drop({otherFolder}));
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(window->CurrentLevel()->FileName(), meadow);
+    saveChangesAnswer = TSaveAnswer::Discard;
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(other))}));
+    EXPECT_EQ(window->CurrentLevel()->FileName(), other);
+    drop({otherFolder});
+    EXPECT_EQ(window->CurrentLevel()->FileName(), other) << "a folder opens its map file";
+}
 
 TEST_F(FilesTest, AFailedLoadChangesNothing)
 {
