@@ -111,7 +111,7 @@ void RenderMap(benchmark::State& state)
     for (auto _ : state) {
         const TLevelMapPicture map(level, 8);
         TPngRowWriter writer(file, map.Width(), map.Height());
-        map.Render(picture, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
+        map.Render(picture, 1, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
         writer.Finish();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(level.Rooms().size()));

@@ -91,21 +91,4 @@ TLevelMapPicture::TLevelMapPicture(TPWLevel& level, int scale) : scale_(scale)
     });
 }
 
-void TLevelMapPicture::Render(TRoomPicture& picture, const std::function<void(const std::uint8_t*, int)>& band) const
-{
-    const int bandRows = RoomHeight / scale_;
-    const int blockWidth = RoomWidth / scale_;
-    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> pixels(stride * bandRows);
-    auto room = rooms_.begin();
-    for (std::int64_t y = bounds_.MinY; y <= bounds_.MaxY; ++y) {
-        std::ranges::fill(pixels, 0);
-        for (; room != rooms_.end() && (*room)->Y() == y; ++room) {
-            const std::size_t left = static_cast<std::size_t>((*room)->X() - std::int64_t{bounds_.MinX}) * blockWidth;
-            ReducePicture(PaintRoomPassing(picture, **room), scale_, pixels.data() + left * 4, stride);
-        }
-        band(pixels.data(), bandRows);
-    }
-}
-
 }  // namespace rw

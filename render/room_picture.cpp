@@ -4,6 +4,7 @@
 
 #include "app/error.h"
 #include "level/level.h"
+#include "level/object_collection.h"
 #include "render/layer_painters.h"
 
 namespace rw {
@@ -87,14 +88,30 @@ void TRoomPicture::Layout()
     rebuildPending_ = true;
 }
 
-void TRoomPicture::SetRoom(TPWRoom& room)
+void TRoomPicture::UseLevelOf(TPWRoom& room)
 {
-    room_ = &room;
     if (&room.Level != level_) {
         level_ = &room.Level;
         gradientFailed_.reset();
     }
+}
+
+void TRoomPicture::SetRoom(TPWRoom& room)
+{
+    room_ = &room;
+    UseLevelOf(room);
     rebuildPending_ = true;
+}
+
+void TRoomPicture::LoadAssets(TPWRoom& room)
+{
+    UseLevelOf(room);
+    EnsureTilesets(room);
+    Gradient(room.Param(Background));
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
+        for (int cell = 0; cell < RoomCells; ++cell)
+            if (const std::uint8_t number = room.Data[ObjectOffset(layer, cell)])
+                objects_.Get(room.Data[BankOffset(layer, cell)], number).LoadImage(level_->GameFolder());
 }
 
 void TRoomPicture::ForgetRoom()

@@ -44,6 +44,11 @@ public:
     void SetRoom(TPWRoom& room);
     // Back to no room, for when the level is going away.
     void ForgetRoom();
+    // Reads whatever drawing `room` alone still lacks: its tilesets, its gradient and the
+    // pictures of its objects. A copy of this picture made afterwards draws such rooms on
+    // another thread, reading the level and the objects without changing them, as long as
+    // nothing else changes them meanwhile.
+    void LoadAssets(TPWRoom& room);
     // The level, its rooms or their tilesets changed: every buffer is drawn again.
     void Invalidate() { rebuildPending_ = true; }
 
@@ -73,6 +78,7 @@ public:
 
 private:
     void Layout();
+    void UseLevelOf(TPWRoom& room);
     const TPngImage* Gradient(std::uint8_t number);
     void EnsureTilesets(TPWRoom& room);
 
