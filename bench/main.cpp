@@ -50,8 +50,10 @@ int main(int argc, char** argv)
     Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
     Register("Render/RoomViewRebuild", RoomViewRebuild, smallest);
     Register("Render/RoomViewCompose", RoomViewCompose, smallest);
-    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes);
-    Register("Render/RenderMap", RenderMap, sizes);
+    // Wall time: the threads of the map's drawing share it, their processor times add up.
+    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes)->UseRealTime();
+    Register("Render/RenderMap", RenderMap, sizes)->UseRealTime();
+    Register("Render/RenderMapOnEveryCore", RenderMapOnEveryCore, sizes)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -57,6 +57,11 @@ public:
     bool LayerVisible(int index) const;
     bool SetLayerVisible(int index, bool visible);
     bool BackgroundVisible() const { return backgroundVisible_; }
+    // With false, a rebuild draws the visible layers only, for pictures whose layers never
+    // change, such as the rooms of a whole-level picture; the buffers of hidden layers are
+    // then left as they were, and a layer switched on later is not drawn until the next
+    // rebuild. True at the start: switching a layer only composes again.
+    void SetDrawsHiddenLayers(bool draws) { drawsHiddenLayers_ = draws; }
     bool SetBackgroundVisible(bool visible) { return SetLayerVisible(BackgroundLayer, visible); }
 
     bool RebuildPending() const { return rebuildPending_; }
@@ -91,6 +96,9 @@ private:
     TRaster composite_{0, 0};
     std::array<bool, PictureLayerCount> layerVisible_{true, true, true, true, true, true, true, true, false};
     bool backgroundVisible_ = true;
+    bool drawsHiddenLayers_ = true;
+    // Object layers the last rebuild drew no object on: composing skips them.
+    std::bitset<PictureLayerCount> blankLayers_;
     TColorRef fillColor_ = RgbColor(127, 127, 127);
     bool rebuildPending_ = false;
     bool composePending_ = false;
