@@ -624,6 +624,18 @@ class CliTest(unittest.TestCase):
                 self.assertIn("needs the game's graphics", lines[0])
                 self.assertFalse((self.root / "x.png").exists())
 
+    def test_wallswims_and_mask_need_the_tilesets_only(self):
+        import shutil
+        game = self.root / "tilesets_only"
+        shutil.copytree(Path(GAME.name) / "Data" / "Tilesets", game / "Data" / "Tilesets")
+        folder = self.level()
+        for command, rest in (("wallswims", []), ("mask", ["--room", "1000,1000", "-o", self.root / "m.png"]),
+                              ("render-map", ["-o", self.root / "r.png"])):
+            with self.subTest(command):
+                result = subprocess.run([CLI, "--game-folder", game, command, folder, *rest], capture_output=True,
+                                        timeout=120)
+                self.assertEqual(result.returncode, 1 if command == "render-map" else 0, result.stderr)
+
     def test_a_level_in_a_worlds_folder_finds_its_game_above_it(self):
         import shutil
         for worlds in ("Worlds", "wORLDS"):
