@@ -39,15 +39,16 @@ public:
     // bytes; the file is then back at its start.
     static std::unique_ptr<TWhole> Inflate(std::FILE* file, std::size_t size, std::size_t limit)
     {
-        auto input = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        // Fresh memory a small page at a time costs more than reading it full here.
+        THugeBuffer input(size);
         std::unique_ptr<TWhole> whole;
-        if (std::fread(input.get(), 1, size, file) == size && StartsMember(input.get(), size)) {
+        if (std::fread(input.Data(), 1, size, file) == size && StartsMember(input.Data(), size)) {
             // The last member's own size: the whole of a map of one member, as maps are
             // written. Maps of several members are read through zlib.
-            const std::uint32_t expected = LittleEndian32(input.get() + size - 4);
+            const std::uint32_t expected = LittleEndian32(input.Data() + size - 4);
             if (expected <= limit) {
                 whole.reset(new TWhole(expected));
-                if (!whole->InflateMembers(input.get(), size))
+                if (!whole->InflateMembers(input.Data(), size))
                     whole.reset();
             }
         }
