@@ -50,10 +50,11 @@ int main(int argc, char** argv)
     Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
     Register("Render/RoomViewRebuild", RoomViewRebuild, smallest);
     Register("Render/RoomViewCompose", RoomViewCompose, smallest);
-    // Wall time: the threads of the map's drawing share it, their processor times add up.
-    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes)->UseRealTime();
-    Register("Render/RenderMap", RenderMap, sizes)->UseRealTime();
-    Register("Render/RenderMapOnEveryCore", RenderMapOnEveryCore, sizes)->UseRealTime();
+    // Wall time, and the processor time of every thread of the process: the map's drawing
+    // threads share the wall time, their processor times add up.
+    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes)->UseRealTime()->MeasureProcessCPUTime();
+    Register("Render/RenderMap", RenderMap, sizes)->UseRealTime()->MeasureProcessCPUTime();
+    Register("Render/RenderMapOnEveryCore", RenderMapOnEveryCore, sizes)->UseRealTime()->MeasureProcessCPUTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
