@@ -188,35 +188,122 @@ TPassabilityMask::TPassabilityMask(const TPWRoom& room) : bytes_(static_cast<std
             }
 }
 
+namespace {
+
+struct TEdgePlace {
+    bool vertical;
+    int length;       // pixels along the edge
+    int fixed;        // the edge's column or row in the room
+    int fixedInCell;  // and in its cells
+
+    explicit TEdgePlace(TEdge edge)
+        : vertical(edge == EdgeLeft || edge == EdgeRight), length(vertical ? RoomHeight : RoomWidth),
+          fixed(edge == EdgeRight ? RoomWidth - 1 : edge == EdgeDown ? RoomHeight - 1 : 0), fixedInCell(fixed % CellSize)
+    {
+    }
+    // The cell whose pixels from `start` on lie along the edge.
+    int CellAt(int start) const
+    {
+        return vertical ? start / CellSize * RoomColumns + fixed / CellSize : fixed / CellSize * RoomColumns + start / CellSize;
+    }
+};
+
+// The 24 mask values of one cell along the edge: its tile, then its objects.
+void EdgeCell(const TPWRoom& room, const TTileAlpha& alpha, const TEdgePlace& place, int cell, std::uint8_t* out)
+{
+    const std::uint8_t tile = room.Data[TileOffset(CollisionLayer, cell)];
+    if (place.vertical)
+        alpha.Column(tile, place.fixedInCell, out);
+    else
+        alpha.Row(tile, place.fixedInCell, out);
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+        const TObjectRule* rule = RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]);
+        if (!rule)
+            continue;
+        for (int p = 0; p < CellSize; ++p) {
+            const int x = place.vertical ? place.fixedInCell : p;
+            const int y = place.vertical ? p : place.fixedInCell;
+            if (Covers(rule->area, x, y))
+                Apply(rule->kind, x, y, out[p]);
+        }
+    }
+}
+
+bool AltersPassage(const TPWRoom& room, int cell)
+{
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
+        if (RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]))
+            return true;
+    return false;
+}
+
+// Bit i for each of the 24 values that is not 0.
+std::uint32_t NonZeroBits(const std::uint8_t* values)
+{
+    std::uint32_t bits = 0;
+    for (int i = 0; i < CellSize; ++i)
+        bits |= std::uint32_t{values[i] != 0} << i;
+    return bits;
+}
+
+}  // namespace
+
 void TPassabilityMask::EdgeLine(const TPWRoom& room, TEdge edge, std::vector<std::uint8_t>& line)
 {
-    const bool vertical = edge == EdgeLeft || edge == EdgeRight;
-    const int length = vertical ? RoomHeight : RoomWidth;
-    const int fixed = edge == EdgeRight ? RoomWidth - 1 : edge == EdgeDown ? RoomHeight - 1 : 0;
-    const int fixedInCell = fixed % CellSize;
+    const TEdgePlace place(edge);
     const TTileAlpha alpha(room);
-    line.resize(static_cast<std::size_t>(length));
-    // A cell at a time: its 24 pixels along the edge, from its tile and then its objects.
-    for (int start = 0; start < length; start += CellSize) {
-        const int cell = vertical ? start / CellSize * RoomColumns + fixed / CellSize
-                                  : fixed / CellSize * RoomColumns + start / CellSize;
-        std::uint8_t* out = line.data() + start;
-        const std::uint8_t tile = room.Data[TileOffset(CollisionLayer, cell)];
-        if (vertical)
-            alpha.Column(tile, fixedInCell, out);
-        else
-            alpha.Row(tile, fixedInCell, out);
-        for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
-            const TObjectRule* rule = RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]);
-            if (!rule)
-                continue;
-            for (int p = 0; p < CellSize; ++p) {
-                const int x = vertical ? fixedInCell : p;
-                const int y = vertical ? p : fixedInCell;
-                if (Covers(rule->area, x, y))
-                    Apply(rule->kind, x, y, out[p]);
+    line.resize(static_cast<std::size_t>(place.length));
+    for (int start = 0; start < place.length; start += CellSize)
+        EdgeCell(room, alpha, place, place.CellAt(start), line.data() + start);
+}
+
+// A tileset's 128 tiles, each with the bits of its four border lines in the order of TEdge.
+struct TEdgeBits::TBorders {
+    std::array<std::array<std::uint32_t, EdgeCount>, 128> Tiles{};
+};
+
+TEdgeBits::TEdgeBits() : borders_(TilesetCount), line_(CellSize) {}
+TEdgeBits::~TEdgeBits() = default;
+
+const TEdgeBits::TBorders& TEdgeBits::BordersOf(const TPWRoom& room, int sheet)
+{
+    std::unique_ptr<TBorders>& borders = borders_[room.Param(sheet == 0 ? TilesetA : TilesetB)];
+    if (!borders) {
+        borders = std::make_unique<TBorders>();
+        const TTileAlpha alpha(room);
+        for (int index = 0; index < 128; ++index) {
+            const auto tile = static_cast<std::uint8_t>(sheet << 7 | index);
+            for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
+                const TEdgePlace place(edge);
+                if (place.vertical)
+                    alpha.Column(tile, place.fixedInCell, line_.data());
+                else
+                    alpha.Row(tile, place.fixedInCell, line_.data());
+                borders->Tiles[static_cast<std::size_t>(index)][edge] = NonZeroBits(line_.data());
             }
         }
+    }
+    return *borders;
+}
+
+void TEdgeBits::Read(const TPWRoom& room, TEdge edge, std::uint64_t* words)
+{
+    const TEdgePlace place(edge);
+    const TBorders* sheets[2] = {&BordersOf(room, 0), &BordersOf(room, 1)};
+    for (int start = 0; start < place.length; start += CellSize) {
+        const int cell = place.CellAt(start);
+        std::uint32_t bits;
+        if (AltersPassage(room, cell)) {
+            EdgeCell(room, TTileAlpha(room), place, cell, line_.data());
+            bits = NonZeroBits(line_.data());
+        } else {
+            const std::uint8_t tile = room.Data[TileOffset(CollisionLayer, cell)];
+            bits = sheets[tile >> 7]->Tiles[tile & 0x7F][edge];
+        }
+        const int shift = start % 64;
+        words[start / 64] |= std::uint64_t{bits} << shift;
+        if (shift + CellSize > 64)
+            words[start / 64 + 1] |= std::uint64_t{bits} >> (64 - shift);
     }
 }
 

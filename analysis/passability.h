@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "level/room.h"
@@ -42,6 +43,29 @@ private:
     std::uint8_t& Pixel(int x, int y) { return bytes_[Offset(x, y)]; }
 
     std::vector<std::uint8_t> bytes_;
+};
+
+// The pixels along the edges of rooms whose mask value is not 0, one bit a pixel, the same as
+// EdgeLine gives: made a cell at a time from the bits of each tile's border lines, read once a
+// tileset, and pixel by pixel only in the cells where an object alters passage. For the rooms
+// of one level, whose tilesets must not change while it is in use.
+class TEdgeBits {
+public:
+    TEdgeBits();
+    ~TEdgeBits();
+    TEdgeBits(const TEdgeBits&) = delete;
+    TEdgeBits& operator=(const TEdgeBits&) = delete;
+
+    // Sets bit p % 64 of words[p / 64] for each such pixel p of the edge, counted from its
+    // start; the other bits are left as they are.
+    void Read(const TPWRoom& room, TEdge edge, std::uint64_t* words);
+
+private:
+    struct TBorders;
+    const TBorders& BordersOf(const TPWRoom& room, int sheet);
+
+    std::vector<std::unique_ptr<TBorders>> borders_;  // by tileset number
+    std::vector<std::uint8_t> line_;
 };
 
 // The room's mask, built and kept with the room when it has none.

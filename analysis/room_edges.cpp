@@ -18,32 +18,17 @@ constexpr std::size_t EdgeStart[EdgeCount] = {0, ColumnWords, 2 * ColumnWords, 2
 constexpr std::size_t EdgeWords[EdgeCount] = {ColumnWords, ColumnWords, RowWords, RowWords};
 constexpr std::size_t RoomWords = 2 * ColumnWords + 2 * RowWords;
 
-// One bit for each byte that is not 0, byte i giving bit i.
-std::uint8_t NonZeroBits(const std::uint8_t* bytes)
-{
-    std::uint64_t value = 0;
-    for (int i = 0; i < 8; ++i)  // one load where the machine is little-endian
-        value |= std::uint64_t{bytes[i]} << (8 * i);
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t high = (((value & Low7) + Low7) | value) & ~Low7;  // top bit of each byte set if it is not 0
-    return static_cast<std::uint8_t>(((high >> 7) * 0x0102040810204080ull) >> 56);
-}
-
 }  // namespace
 
 TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * RoomWords)
 {
     const auto& rooms = level.Rooms();
-    std::vector<std::uint8_t> line;
+    TEdgeBits reader;
     for (std::size_t index = 0; index < rooms.size(); ++index) {
         const TPWRoom& room = *rooms[index];
         std::uint64_t* words = bits_.data() + index * RoomWords;
-        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown}) {
-            TPassabilityMask::EdgeLine(room, edge, line);
-            std::uint64_t* edgeWords = words + EdgeStart[edge];
-            for (std::size_t p = 0; p < line.size(); p += 8)
-                edgeWords[p / WordBits] |= std::uint64_t{NonZeroBits(&line[p])} << (p % WordBits);
-        }
+        for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
+            reader.Read(room, edge, words + EdgeStart[edge]);
         indexes_.Add(reinterpret_cast<std::uintptr_t>(&room), index + 1);
     }
 }

@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace rw {
 
@@ -35,5 +37,32 @@ void* MapHugePages(std::size_t bytes)
 }
 
 void UnmapHugePages(void* start, std::size_t bytes) noexcept { ::munmap(start, RoundUp(bytes, HugePageSize)); }
+
+THugeBuffer::THugeBuffer(std::size_t capacity) : capacity_(capacity), mapped_(capacity >= HugePageSize)
+{
+    data_ = mapped_ ? static_cast<std::uint8_t*>(MapHugePages(capacity)) : new std::uint8_t[capacity];
+}
+
+THugeBuffer::THugeBuffer(THugeBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0)),
+      size_(std::exchange(other.size_, 0)), mapped_(std::exchange(other.mapped_, false))
+{
+}
+
+THugeBuffer::~THugeBuffer()
+{
+    if (mapped_)
+        UnmapHugePages(data_, capacity_);
+    else
+        delete[] data_;
+}
+
+void THugeBuffer::Release(std::size_t offset, std::size_t bytes)
+{
+    const std::size_t start = RoundUp(offset, HugePageSize);
+    const std::size_t end = std::min(offset + bytes, capacity_) / HugePageSize * HugePageSize;
+    if (mapped_ && start < end)
+        ::madvise(data_ + start, end - start, MADV_DONTNEED);
+}
 
 }  // namespace rw

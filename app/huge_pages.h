@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace rw {
@@ -48,6 +49,31 @@ struct THugePageAllocator {
     {
         return true;
     }
+};
+
+// Bytes left uninitialised, for whole files of many megabytes: from huge pages from
+// HugePageSize on, else from the heap. Size() is what the owner has filled, up to Capacity().
+class THugeBuffer {
+public:
+    explicit THugeBuffer(std::size_t capacity);
+    THugeBuffer(THugeBuffer&& other) noexcept;
+    THugeBuffer& operator=(THugeBuffer&&) = delete;
+    ~THugeBuffer();
+
+    std::uint8_t* Data() { return data_; }
+    const std::uint8_t* Data() const { return data_; }
+    std::size_t Capacity() const { return capacity_; }
+    std::size_t Size() const { return size_; }
+    void SetSize(std::size_t size) { size_ = size; }
+    // Hands the memory of the huge pages wholly inside [offset, offset + bytes) back to the
+    // system, for bytes that were read and are needed no more; they read as zero after.
+    void Release(std::size_t offset, std::size_t bytes);
+
+private:
+    std::uint8_t* data_;
+    std::size_t capacity_;
+    std::size_t size_ = 0;
+    bool mapped_;
 };
 
 }  // namespace rw

@@ -44,12 +44,14 @@ TBenchArguments ReadBenchArguments(int argc, char** argv)
     return arguments;
 }
 
-void Register(const char* name, void (*function)(benchmark::State&), const std::vector<std::int32_t>& sizes)
+benchmark::internal::Benchmark* Register(const char* name, void (*function)(benchmark::State&),
+                                         const std::vector<std::int32_t>& sizes)
 {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
     for (const std::int32_t rooms : sizes)
         benchmark->Arg(rooms);
     benchmark->Unit(benchmark::kMillisecond);
+    return benchmark;
 }
 
 }  // namespace rw::bench

@@ -17,6 +17,7 @@ struct TBenchArguments {
 TBenchArguments ReadBenchArguments(int argc, char** argv);
 
 // Runs the benchmark once for each size, timed in milliseconds.
-void Register(const char* name, void (*function)(benchmark::State&), const std::vector<std::int32_t>& sizes);
+benchmark::internal::Benchmark* Register(const char* name, void (*function)(benchmark::State&),
+                                         const std::vector<std::int32_t>& sizes);
 
 }  // namespace rw::bench

@@ -42,5 +42,7 @@ void RoomViewCompose(benchmark::State& state);
 // The whole level's picture, beside drawing the same rooms one by one.
 void RenderRoomsSingly(benchmark::State& state);
 void RenderMap(benchmark::State& state);
+// As many drawing threads as the machine has cores, as `render-map` draws by default.
+void RenderMapOnEveryCore(benchmark::State& state);
 
 }  // namespace rw::bench

@@ -51,8 +51,11 @@ int main(int argc, char** argv)
     Register("Floor/CopyViewBuffers", CopyViewBuffers, smallest);
     Register("Render/RoomViewRebuild", RoomViewRebuild, smallest);
     Register("Render/RoomViewCompose", RoomViewCompose, smallest);
-    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes);
-    Register("Render/RenderMap", RenderMap, sizes);
+    // Wall time, and the processor time of every thread of the process: the map's drawing
+    // threads share the wall time, their processor times add up.
+    Register("Floor/RenderRoomsSingly", RenderRoomsSingly, sizes)->UseRealTime()->MeasureProcessCPUTime();
+    Register("Render/RenderMap", RenderMap, sizes)->UseRealTime()->MeasureProcessCPUTime();
+    Register("Render/RenderMapOnEveryCore", RenderMapOnEveryCore, sizes)->UseRealTime()->MeasureProcessCPUTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

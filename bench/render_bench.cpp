@@ -1,7 +1,9 @@
 // The room view's picture: a full rebuild of its buffers and a compose, beside the floor case
 // of copying those buffers once, which no way of drawing them can beat.
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "bench/bench_levels.h"
 #include "bench/benchmarks.h"
@@ -100,8 +102,10 @@ void RenderRoomsSingly(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(level.Rooms().size()));
 }
 
+namespace {
+
 // `render-map` at its default scale without the load: every room drawn, reduced and written.
-void RenderMap(benchmark::State& state)
+void RenderMapWithJobs(benchmark::State& state, int jobs)
 {
     TPWLevel& level = LoadedLevel(state);
     const std::string file = Levels().OutputFolder("map") + "map.png";
@@ -111,10 +115,20 @@ void RenderMap(benchmark::State& state)
     for (auto _ : state) {
         const TLevelMapPicture map(level, 8);
         TPngRowWriter writer(file, map.Width(), map.Height());
-        map.Render(picture, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
+        map.Render(picture, jobs, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
         writer.Finish();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(level.Rooms().size()));
+    state.counters["jobs"] = jobs;
+}
+
+}  // namespace
+
+void RenderMap(benchmark::State& state) { RenderMapWithJobs(state, 1); }
+
+void RenderMapOnEveryCore(benchmark::State& state)
+{
+    RenderMapWithJobs(state, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 }
 
 }  // namespace rw::bench

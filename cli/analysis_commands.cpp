@@ -41,7 +41,7 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
     wallswims->add_option("LEVEL", *level, "Level folder or its map file")->required();
     commands.push_back({wallswims, [level, &options] {
                             TWallSwimChecker checker(options.Log);
-                            checker.Check(*LoadLevel(*level, options, TGraphics::Needed));
+                            checker.Check(*LoadLevel(*level, options, TGraphics::Tilesets));
                             TJsonRecordPrinter printer;
                             for (const TWallSwim& f : checker.Findings()) {
                                 printer.Record();

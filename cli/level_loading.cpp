@@ -55,9 +55,12 @@ std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptio
     const std::string mapFile = LevelMapFile(level);
     auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options, mapFile));
     loaded->LoadFromFile(mapFile, TGraphicsLoading::Skip);
-    if (graphics == TGraphics::Needed) {
+    if (graphics != TGraphics::NotNeeded) {
         try {
-            loaded->LoadGraphics();
+            if (graphics == TGraphics::Needed)
+                loaded->LoadGraphics();
+            else
+                loaded->LoadTilesets();
         } catch (const TError& error) {
             throw TError(std::string("This command needs the game's graphics (give the game folder with "
                                      "--game-folder): ") +

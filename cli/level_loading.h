@@ -14,8 +14,9 @@ namespace rw::cli {
 // The settings file of --settings-file, else the editor's own.
 std::string SettingsFileOf(const TGlobalOptions& options);
 
-// Whether a command draws or builds masks, and so needs the tilesets and gradients.
-enum class TGraphics { NotNeeded, Needed };
+// Whether a command draws, and so needs the tilesets and gradients, or only works out
+// passability, for which the tilesets are enough.
+enum class TGraphics { NotNeeded, Tilesets, Needed };
 
 // Loads LEVEL, a level folder (its map file found without regard to case) or the map file,
 // with the game folder of --game-folder, else of the settings file, else the folder above the

@@ -41,7 +41,7 @@ std::vector<TCommand> AddMaskCommand(CLI::App& app, const TGlobalOptions& option
     mask->add_option("-o,--output", args->Output, "PNG file to write, 600 x 240")->required();
     return {{mask, [args, &options] {
                  const TMapPosition position = ParseRoomPosition(args->Room);
-                 const auto level = LoadLevel(args->Level, options, TGraphics::Needed);
+                 const auto level = LoadLevel(args->Level, options, TGraphics::Tilesets);
                  WriteMask(RoomAtPosition(*level, position), args->Output);
                  PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});
              }}};

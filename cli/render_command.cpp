@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -17,6 +19,9 @@
 namespace rw::cli {
 
 namespace {
+
+// Each thread keeps a room picture of its own (some 6 MB) and the band it draws into.
+constexpr int MaxJobs = 256;
 
 // The labels of the editor's layer strip: B the gradient, 0..7 the room layers, P passability.
 std::array<bool, PictureLayerCount + 1> ParseLayers(const std::string& labels)
@@ -54,14 +59,14 @@ void SetUpPicture(TRoomPicture& picture, bool single, const std::string& layers)
         picture.SetLayerVisible(index, visible[1 + index]);
 }
 
-void WriteMap(TPWLevel& level, int scale, const std::string& layers, const std::string& file)
+void WriteMap(TPWLevel& level, int scale, const std::string& layers, int jobs, const std::string& file)
 {
     TPWObjectCollection objects;
     TRoomPicture picture(objects);
     SetUpPicture(picture, true, layers);
     const TLevelMapPicture map(level, scale);
     TPngRowWriter writer(file, map.Width(), map.Height());
-    map.Render(picture, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
+    map.Render(picture, jobs, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
     writer.Finish();
     PrintJson(TJson{{"written", Latin1ToUtf8(file)}, {"width", map.Width()}, {"height", map.Height()},
                     {"rooms", map.RoomCount()}});
@@ -74,6 +79,7 @@ CLI::App* AddRenderMapCommand(CLI::App& app, const TGlobalOptions& options, std:
         int Scale = 8;
         std::string Layers = "B01234567";
         std::string Output;
+        int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     };
     auto args = std::make_shared<TArguments>();
     CLI::App* renderMap = app.add_subcommand("render-map", "Write the whole level as one PNG, each room reduced");
@@ -91,10 +97,12 @@ CLI::App* AddRenderMapCommand(CLI::App& app, const TGlobalOptions& options, std:
         });
     renderMap->add_option("--layers", args->Layers, "Layers shown: B gradient, 0 to 7, P passability")
         ->capture_default_str();
+    renderMap->add_option("--jobs", args->Jobs, "Threads that draw rooms (default: one a processor core)")
+        ->check(CLI::Range(1, MaxJobs));
     commands.push_back({renderMap, [args, &options] {
                             ParseLayers(args->Layers);
                             const auto level = LoadLevel(args->Level, options, TGraphics::Needed);
-                            WriteMap(*level, args->Scale, args->Layers, args->Output);
+                            WriteMap(*level, args->Scale, args->Layers, args->Jobs, args->Output);
                         }});
     return renderMap;
 }

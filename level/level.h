@@ -60,6 +60,8 @@ public:
     // Reads the tilesets and gradients the rooms use, as loading does; for a level loaded
     // without them. Logs and throws TError when one cannot be read.
     void LoadGraphics();
+    // Only the tilesets of LoadGraphics: all that passability needs.
+    void LoadTilesets();
     // Writes the three files beside `path`. Either all of them replace the old ones or, on
     // failure, none does.
     void SaveToFile(const std::string& path);
@@ -162,7 +164,6 @@ private:
     void LoadEventParams();
     TPendingFile SaveEventParams();
     void LoadDefaultSavegame();
-    void LoadTilesets();
     void LoadBackgrounds();
     TPendingFile SaveDefaultSavegame();
     // RoomAt of those positions gives the earliest room in list order again: a pass over the

@@ -1,13 +1,12 @@
-#include <unistd.h>
-#include <zlib.h>
-
-#include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "app/error.h"
 #include "app/log.h"
+#include "level/gzip_member.h"
 #include "level/level.h"
 #include "level/map_stream.h"
 
@@ -15,20 +14,22 @@ namespace rw {
 
 namespace {
 
-constexpr unsigned GzBufferSize = 1u << 17;
 constexpr std::uint8_t SizeField[4] = {0xBE, 0x0B, 0x00, 0x00};
-
-std::string GzErrorText(gzFile file)
-{
-    int code = Z_OK;
-    const char* message = gzerror(file, &code);
-    if (code == Z_ERRNO)
-        return std::strerror(errno);
-    return message && *message ? message : "unknown compression error";
-}
 
 // No real header comes near this; a longer one is a broken or hostile map, not a room.
 constexpr int MaxHeaderLength = 256;
+// The longest record the reader takes: a header up to its limit, its zero byte, size and body.
+constexpr std::size_t LongestRecord = MaxHeaderLength + 1 + sizeof SizeField + RoomDataSize;
+// "x", a 32-bit number, "y", another and the zero byte.
+constexpr std::size_t LongestWrittenHeader = 1 + 11 + 1 + 11 + 1;
+
+// Bytes enough for the reader to find every error a map of `roomLimit` rooms can hold: it
+// refuses the map before it reads past that many records.
+std::size_t MapByteLimit(std::size_t roomLimit)
+{
+    constexpr std::size_t Most = std::numeric_limits<std::size_t>::max();
+    return roomLimit >= Most / LongestRecord - 1 ? Most : (roomLimit + 1) * LongestRecord;
+}
 
 std::int32_t Signed(std::uint32_t value, bool negative)
 {
@@ -65,14 +66,28 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ReadHeader(TMapStream& stre
     }
 }
 
+// Records go straight into a buffer of the whole map's size.
+struct TBufferAppender {
+    THugeBuffer& Buffer;
+    void append(const char* bytes, std::size_t size)
+    {
+        std::memcpy(Buffer.Data() + Buffer.Size(), bytes, size);
+        Buffer.SetSize(Buffer.Size() + size);
+    }
+};
+
 // One room as the map file stores it: its header, the size field and its data.
-void AppendRoomRecord(std::string& out, const TPWRoom& room)
+template <typename TOut>
+void AppendRoomRecord(TOut& out, const TPWRoom& room)
 {
-    out += 'x';
-    out += std::to_string(room.X());
-    out += 'y';
-    out += std::to_string(room.Y());
-    out += '\0';
+    char header[LongestWrittenHeader];
+    char* end = header;
+    *end++ = 'x';
+    end = std::to_chars(end, end + 11, room.X()).ptr;
+    *end++ = 'y';
+    end = std::to_chars(end, end + 11, room.Y()).ptr;
+    *end++ = '\0';
+    out.append(header, static_cast<std::size_t>(end - header));
     out.append(reinterpret_cast<const char*>(SizeField), sizeof SizeField);
     out.append(reinterpret_cast<const char*>(room.Data.data()), RoomDataSize);
 }
@@ -98,7 +113,7 @@ void TPWLevel::LoadTiles()
     const std::string path = LevelFilePath(fileName_.substr(folder_.size()));
     std::optional<TMapStream> stream;
     try {
-        stream.emplace(path);
+        stream.emplace(path, MapByteLimit(RoomLimit));
     } catch (const TError& error) {
         const std::string message = "Cannot open level tile file \"" + fileName_ + "\"! " + error.what();
         LogLine(LogError, message);
@@ -136,37 +151,21 @@ TPendingFile TPWLevel::SaveTiles()
     } catch (const TError& error) {
         fail("Cannot open level tile file \"" + fileName_ + "\"! " + error.what());
     }
-    const int descriptor = ::dup(file->Descriptor());
-    gzFile gz = descriptor < 0 ? nullptr : gzdopen(descriptor, "wb");
-    if (!gz) {
-        const int error = errno;
-        if (descriptor >= 0)
-            ::close(descriptor);
-        fail("Cannot open level tile file \"" + fileName_ + "\"! " + std::strerror(error));
-    }
-    gzbuffer(gz, GzBufferSize);
-    // Records go to the compressor a large batch at a time: gzwrite takes a batch at least as
-    // large as its buffer without copying it again.
-    std::string batch;
-    batch.reserve(GzBufferSize + RoomDataSize + 64);
     std::string failure;
-    const auto flush = [&] {
-        if (failure.empty() && !batch.empty() &&
-            gzwrite(gz, batch.data(), static_cast<unsigned>(batch.size())) != static_cast<int>(batch.size()))
-            failure = GzErrorText(gz);
-        batch.clear();
-    };
-    for (const auto& room : rooms_) {
-        AppendRoomRecord(batch, *room);
-        if (batch.size() >= GzBufferSize)
-            flush();
-        if (!failure.empty())
-            break;
+    try {
+        // The map is compressed in one piece: records, then one gzip member of them.
+        THugeBuffer records(rooms_.size() * (LongestWrittenHeader + sizeof SizeField + RoomDataSize));
+        TBufferAppender appender{records};
+        for (const auto& room : rooms_)
+            AppendRoomRecord(appender, *room);
+        const THugeBuffer compressed =
+            GzipMember({reinterpret_cast<const char*>(records.Data()), records.Size()});
+        file->Write({reinterpret_cast<const char*>(compressed.Data()), compressed.Size()});
+    } catch (const TError& error) {
+        failure = error.what();
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
     }
-    flush();
-    const int closeResult = gzclose(gz);
-    if (failure.empty() && closeResult != Z_OK)
-        failure = closeResult == Z_ERRNO ? std::strerror(errno) : "compression error";
     try {
         if (failure.empty())
             file->Close();

@@ -21,10 +21,16 @@ public:
 // The uncompressed bytes of a map file: gzip members one after another, or the file as it
 // stands when it does not begin like gzip. Unlike zlib's gzip file reader it never ends quietly
 // at damage: anything after a member that is not a whole member is a TMapReadError.
+//
+// A map is inflated in one piece when it can be, which is two to three times faster than zlib's
+// stream; anything the one-piece inflater does not take (damage, a hostile size, several
+// members whose sizes it cannot know beforehand) is read again from the start through zlib, so
+// that every error comes out where and as it always did.
 class TMapStream {
 public:
-    // Throws TError with the system's reason when the file cannot be opened.
-    explicit TMapStream(const std::string& path);
+    // Throws TError with the system's reason when the file cannot be opened. At most
+    // `wholeLimit` bytes are inflated in one piece: enough for the most a reader may take.
+    TMapStream(const std::string& path, std::size_t wholeLimit);
     ~TMapStream();
     TMapStream(const TMapStream&) = delete;
     TMapStream& operator=(const TMapStream&) = delete;
@@ -40,6 +46,8 @@ public:
     bool ReadExactly(std::uint8_t* buffer, std::size_t size);
 
 private:
+    class TWhole;
+
     // Makes the next bytes available; false at the clean end of the data.
     bool Refill();
     bool Inflate();
@@ -47,6 +55,7 @@ private:
     bool ReadInput();
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::unique_ptr<TWhole> whole_;
     // Left uninitialised and no larger than the file needs: small maps are read by the
     // thousand when levels are scanned or checked.
     std::unique_ptr<std::uint8_t[]> input_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "analysis/passability.h"
 #include "level/object_collection.h"
@@ -48,8 +50,14 @@ void ReadLayerValues(const TPngImage& image, int x, int y, int count, std::uint3
     const int end = std::clamp(image.Width() - x, first, count);
     std::fill_n(out, first, Transparent);
     const std::uint8_t* rgba = image.Pixels().data() + (static_cast<std::size_t>(y) * image.Width() + x + first) * 4;
-    for (int i = first; i < end; ++i, rgba += 4)
-        out[i] = LayerValue({rgba[0], rgba[1], rgba[2], rgba[3]});
+    if constexpr (std::endian::native == std::endian::little) {
+        // A layer value is the pixel's four bytes read as one little-endian number.
+        static_assert(LayerValue({1, 2, 3, 4}) == 0x04030201);
+        std::memcpy(out + first, rgba, static_cast<std::size_t>(end - first) * 4);
+    } else {
+        for (int i = first; i < end; ++i, rgba += 4)
+            out[i] = LayerValue({rgba[0], rgba[1], rgba[2], rgba[3]});
+    }
     std::fill_n(out + end, count - end, Transparent);
 }
 
@@ -110,9 +118,10 @@ void PaintTiles(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int
         }
 }
 
-void PaintObjects(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int layer, TPWObjectCollection& objects,
+bool PaintObjects(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int layer, TPWObjectCollection& objects,
                   const std::string& gameFolder)
 {
+    bool drawn = false;
     for (int row = area.Cells.Top; row < area.Cells.Bottom; ++row)
         for (int column = area.Cells.Left; column < area.Cells.Right; ++column) {
             const int cell = row * RoomColumns + column;
@@ -127,7 +136,9 @@ void PaintObjects(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, i
             const int top = area.Origin.Y + row * CellSize;
             DrawImage(buffer, {left, top, left + object.Image->Width(), top + object.Image->Height()},
                       object.Image.get(), 0, 0);
+            drawn = true;
         }
+    return drawn;
 }
 
 void PaintPassability(TRaster& buffer, const TRoomArea& area, TPWRoom* room)

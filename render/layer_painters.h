@@ -25,8 +25,8 @@ void PaintBackground(TRaster& buffer, const TRoomArea& area, const TPngImage* gr
 // Each cell of the area is written whole, transparent pixels included; a tile whose tileset
 // has no picture is transparent.
 void PaintTiles(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int layer);
-// Objects without a picture are left out.
-void PaintObjects(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int layer, TPWObjectCollection& objects,
+// Objects without a picture are left out. Returns whether any object was drawn.
+bool PaintObjects(TRaster& buffer, const TRoomArea& area, const TPWRoom& room, int layer, TPWObjectCollection& objects,
                   const std::string& gameFolder);
 // Half-transparent red, orange and green over solid, filled and re-marked pixels; none
 // means no room, which is transparent.

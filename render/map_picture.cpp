@@ -31,25 +31,26 @@ void ReducePicture(const TRaster& picture, int scale, std::uint8_t* rgba, std::s
     const int width = picture.Width() / scale;
     const int height = picture.Height() / scale;
     const std::uint32_t area = static_cast<std::uint32_t>(scale * scale);
-    std::vector<std::uint32_t> sums(static_cast<std::size_t>(width) * 3);
+    const std::size_t rowPixels = static_cast<std::size_t>(picture.Width());
     for (int y = 0; y < height; ++y) {
-        std::ranges::fill(sums, 0);
-        for (int row = y * scale; row < (y + 1) * scale; ++row) {
-            const std::uint32_t* pixel = picture.Pixels().data() + static_cast<std::size_t>(row) * picture.Width();
-            for (int x = 0; x < width; ++x) {
-                std::uint32_t* sum = &sums[static_cast<std::size_t>(x) * 3];
-                for (int i = 0; i < scale; ++i, ++pixel) {
-                    sum[0] += *pixel >> 16 & 0xFF;
-                    sum[1] += *pixel >> 8 & 0xFF;
-                    sum[2] += *pixel & 0xFF;
+        const std::uint32_t* square = picture.Pixels().data() + static_cast<std::size_t>(y) * scale * rowPixels;
+        std::uint8_t* out = rgba + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width; ++x, square += scale, out += 4) {
+            // Each channel summed in a register of its own, a square at a time.
+            std::uint32_t red = 0;
+            std::uint32_t green = 0;
+            std::uint32_t blue = 0;
+            for (int row = 0; row < scale; ++row) {
+                const std::uint32_t* pixel = square + row * rowPixels;
+                for (int i = 0; i < scale; ++i) {
+                    red += pixel[i] >> 16 & 0xFF;
+                    green += pixel[i] >> 8 & 0xFF;
+                    blue += pixel[i] & 0xFF;
                 }
             }
-        }
-        std::uint8_t* out = rgba + static_cast<std::size_t>(y) * stride;
-        for (std::size_t i = 0; i < sums.size(); i += 3, out += 4) {
-            out[0] = static_cast<std::uint8_t>((sums[i] + area / 2) / area);
-            out[1] = static_cast<std::uint8_t>((sums[i + 1] + area / 2) / area);
-            out[2] = static_cast<std::uint8_t>((sums[i + 2] + area / 2) / area);
+            out[0] = static_cast<std::uint8_t>((red + area / 2) / area);
+            out[1] = static_cast<std::uint8_t>((green + area / 2) / area);
+            out[2] = static_cast<std::uint8_t>((blue + area / 2) / area);
             out[3] = 255;
         }
     }
@@ -89,23 +90,6 @@ TLevelMapPicture::TLevelMapPicture(TPWLevel& level, int scale) : scale_(scale)
     std::ranges::sort(rooms_, [](const TPWRoom* a, const TPWRoom* b) {
         return a->Y() != b->Y() ? a->Y() < b->Y() : a->X() < b->X();
     });
-}
-
-void TLevelMapPicture::Render(TRoomPicture& picture, const std::function<void(const std::uint8_t*, int)>& band) const
-{
-    const int bandRows = RoomHeight / scale_;
-    const int blockWidth = RoomWidth / scale_;
-    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> pixels(stride * bandRows);
-    auto room = rooms_.begin();
-    for (std::int64_t y = bounds_.MinY; y <= bounds_.MaxY; ++y) {
-        std::ranges::fill(pixels, 0);
-        for (; room != rooms_.end() && (*room)->Y() == y; ++room) {
-            const std::size_t left = static_cast<std::size_t>((*room)->X() - std::int64_t{bounds_.MinX}) * blockWidth;
-            ReducePicture(PaintRoomPassing(picture, **room), scale_, pixels.data() + left * 4, stride);
-        }
-        band(pixels.data(), bandRows);
-    }
 }
 
 }  // namespace rw

@@ -54,12 +54,19 @@ public:
     int Height() const { return height_; }
     std::size_t RoomCount() const { return rooms_.size(); }
 
-    // Draws the rooms with `picture` (set up by the caller for the room alone, its layers as
-    // wanted) one row of rooms at a time, top to bottom, and hands each band of Height()/Rows()
-    // pixel rows to `band`. Memory: one band and the room picture.
-    void Render(TRoomPicture& picture, const std::function<void(const std::uint8_t* rgba, int rows)>& band) const;
+    // Draws the rooms as `picture` would (set up by the caller for the room alone, its layers
+    // as wanted), one row of rooms at a time, top to bottom, and hands each band of
+    // Height()/Rows() pixel rows to `band` on the calling thread. `picture` first reads every
+    // asset the rooms need; then `jobs` threads draw the rooms, each with a copy of it, while
+    // the calling thread hands on the bands in order. Memory: at most jobs + 1 bands and a room
+    // picture a thread. Nothing else may change the level meanwhile. The first error of a
+    // thread or of `band` stops the others and is thrown here.
+    void Render(TRoomPicture& picture, int jobs,
+                const std::function<void(const std::uint8_t* rgba, int rows)>& band) const;
 
 private:
+    class TBandPipeline;
+
     TMapBounds bounds_;
     int scale_;
     int width_ = 0;

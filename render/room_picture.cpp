@@ -4,6 +4,7 @@
 
 #include "app/error.h"
 #include "level/level.h"
+#include "level/object_collection.h"
 #include "render/layer_painters.h"
 
 namespace rw {
@@ -28,17 +29,38 @@ std::uint32_t Blend(std::uint32_t below, std::uint32_t above, std::uint32_t alph
     return redBlue | green;
 }
 
-// Lays a layer's pixels over the picture's by their opacity. Without branches and built for
-// AVX2 too, where the processor has it, so that eight pixels go at once.
-__attribute__((target_clones("avx2", "default"))) void LayOver(std::uint32_t* __restrict picture,
-                                                               const std::uint32_t* __restrict layer,
-                                                               std::size_t count)
+// The loader picks a clone before ThreadSanitizer's runtime is up, which its instrumented
+// resolver does not survive: that build has the plain one.
+#ifdef __SANITIZE_THREAD__
+#define WITH_AVX2_CLONE
+#else
+#define WITH_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#endif
+
+// Lays a layer's pixels over the picture's by their opacity. Without branches within a block
+// of eight and built for AVX2 too, where the processor has it, so that eight pixels go at
+// once; a block that is wholly transparent, as most of a layer is, is passed over.
+WITH_AVX2_CLONE void LayOver(std::uint32_t* __restrict picture, const std::uint32_t* __restrict layer,
+                             std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i) {
+    constexpr std::size_t Block = 8;
+    const auto blend = [&](std::size_t i) {
         const std::uint32_t alpha = layer[i] >> 24;
         const std::uint32_t mixed = Blend(picture[i], layer[i], alpha);
         picture[i] = alpha == 255 ? layer[i] : alpha == 0 ? picture[i] : mixed;
+    };
+    std::size_t i = 0;
+    for (; i + Block <= count; i += Block) {
+        std::uint32_t opacity = 0;
+        for (std::size_t k = 0; k < Block; ++k)
+            opacity |= layer[i + k];
+        if (opacity >> 24 == 0)
+            continue;
+        for (std::size_t k = 0; k < Block; ++k)
+            blend(i + k);
     }
+    for (; i < count; ++i)
+        blend(i);
 }
 
 // Inclusive corners; a crossed white box with a black frame.
@@ -87,14 +109,30 @@ void TRoomPicture::Layout()
     rebuildPending_ = true;
 }
 
-void TRoomPicture::SetRoom(TPWRoom& room)
+void TRoomPicture::UseLevelOf(TPWRoom& room)
 {
-    room_ = &room;
     if (&room.Level != level_) {
         level_ = &room.Level;
         gradientFailed_.reset();
     }
+}
+
+void TRoomPicture::SetRoom(TPWRoom& room)
+{
+    room_ = &room;
+    UseLevelOf(room);
     rebuildPending_ = true;
+}
+
+void TRoomPicture::LoadAssets(TPWRoom& room)
+{
+    UseLevelOf(room);
+    EnsureTilesets(room);
+    Gradient(room.Param(Background));
+    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
+        for (int cell = 0; cell < RoomCells; ++cell)
+            if (const std::uint8_t number = room.Data[ObjectOffset(layer, cell)])
+                objects_.Get(room.Data[BankOffset(layer, cell)], number).LoadImage(level_->GameFolder());
 }
 
 void TRoomPicture::ForgetRoom()
@@ -161,23 +199,33 @@ void TRoomPicture::RebuildLayers()
         return;
     }
     const auto& areas = layout_.Areas();
-    for (const TRoomArea& area : areas)
-        if (TPWRoom* room = area.RoomOf(*room_))
-            PaintBackground(background_, area, Gradient(room->Param(Background)));
-    for (int layer = 0; layer < TileLayerCount; ++layer)
+    const auto wanted = [this](int index) { return drawsHiddenLayers_ || LayerVisible(index); };
+    if (wanted(BackgroundLayer))
+        for (const TRoomArea& area : areas)
+            if (TPWRoom* room = area.RoomOf(*room_))
+                PaintBackground(background_, area, Gradient(room->Param(Background)));
+    for (int layer = 0; layer < TileLayerCount; ++layer) {
+        if (!wanted(layer))
+            continue;
         for (const TRoomArea& area : areas)
             if (TPWRoom* room = area.RoomOf(*room_)) {
                 EnsureTilesets(*room);
                 PaintTiles(layers_[layer], area, *room, layer);
             }
+    }
     for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+        if (!wanted(layer))
+            continue;
         std::ranges::fill(layers_[layer].Pixels(), 0);
+        bool drawn = false;
         for (const TRoomArea& area : areas)
             if (const TPWRoom* room = area.RoomOf(*room_))
-                PaintObjects(layers_[layer], area, *room, layer, objects_, level_->GameFolder());
+                drawn |= PaintObjects(layers_[layer], area, *room, layer, objects_, level_->GameFolder());
+        blankLayers_[layer] = !drawn;
     }
-    for (const TRoomArea& area : areas)
-        PaintPassability(layers_[PassabilityLayer], area, area.RoomOf(*room_));
+    if (wanted(PassabilityLayer))
+        for (const TRoomArea& area : areas)
+            PaintPassability(layers_[PassabilityLayer], area, area.RoomOf(*room_));
     Compose();
     rebuildPending_ = false;
 }
@@ -190,17 +238,22 @@ void TRoomPicture::Compose()
         composePending_ = false;
         return;
     }
-    if (backgroundVisible_)
-        picture = background_.Pixels();
-    else
-        std::ranges::fill(picture, fillColor_);
-    for (const int layer : ComposeOrder) {
-        if (!layerVisible_[layer])
-            continue;
-        LayOver(picture.data(), layers_[layer].Pixels().data(), picture.size());
+    // A stretch at a time through all layers, so that the stretch of the picture stays in the
+    // processor's nearest cache rather than going out to memory and back for every layer.
+    constexpr std::size_t Stretch = 4096;
+    for (std::size_t start = 0; start < picture.size(); start += Stretch) {
+        const std::size_t count = std::min(Stretch, picture.size() - start);
+        std::uint32_t* out = picture.data() + start;
+        if (backgroundVisible_)
+            std::copy_n(background_.Pixels().data() + start, count, out);
+        else
+            std::fill_n(out, count, fillColor_);
+        for (const int layer : ComposeOrder)
+            if (layerVisible_[layer] && !blankLayers_[layer])
+                LayOver(out, layers_[layer].Pixels().data() + start, count);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = SurfaceColor(out[i]);
     }
-    for (std::uint32_t& value : picture)
-        value = SurfaceColor(value);
     composePending_ = false;
 }
 

@@ -44,6 +44,11 @@ public:
     void SetRoom(TPWRoom& room);
     // Back to no room, for when the level is going away.
     void ForgetRoom();
+    // Reads whatever drawing `room` alone still lacks: its tilesets, its gradient and the
+    // pictures of its objects. A copy of this picture made afterwards draws such rooms on
+    // another thread, reading the level and the objects without changing them, as long as
+    // nothing else changes them meanwhile.
+    void LoadAssets(TPWRoom& room);
     // The level, its rooms or their tilesets changed: every buffer is drawn again.
     void Invalidate() { rebuildPending_ = true; }
 
@@ -52,6 +57,11 @@ public:
     bool LayerVisible(int index) const;
     bool SetLayerVisible(int index, bool visible);
     bool BackgroundVisible() const { return backgroundVisible_; }
+    // With false, a rebuild draws the visible layers only, for pictures whose layers never
+    // change, such as the rooms of a whole-level picture; the buffers of hidden layers are
+    // then left as they were, and a layer switched on later is not drawn until the next
+    // rebuild. True at the start: switching a layer only composes again.
+    void SetDrawsHiddenLayers(bool draws) { drawsHiddenLayers_ = draws; }
     bool SetBackgroundVisible(bool visible) { return SetLayerVisible(BackgroundLayer, visible); }
 
     bool RebuildPending() const { return rebuildPending_; }
@@ -73,6 +83,7 @@ public:
 
 private:
     void Layout();
+    void UseLevelOf(TPWRoom& room);
     const TPngImage* Gradient(std::uint8_t number);
     void EnsureTilesets(TPWRoom& room);
 
@@ -85,6 +96,9 @@ private:
     TRaster composite_{0, 0};
     std::array<bool, PictureLayerCount> layerVisible_{true, true, true, true, true, true, true, true, false};
     bool backgroundVisible_ = true;
+    bool drawsHiddenLayers_ = true;
+    // Object layers the last rebuild drew no object on: composing skips them.
+    std::bitset<PictureLayerCount> blankLayers_;
     TColorRef fillColor_ = RgbColor(127, 127, 127);
     bool rebuildPending_ = false;
     bool composePending_ = false;

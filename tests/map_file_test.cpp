@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -16,6 +17,43 @@ using test::PatternRoom;
 using test::ReadFile;
 using test::TTempFolder;
 using test::WriteFile;
+
+// One gzip member whose header carries its own check value, as gzip writes with --header-crc
+// hardly ever; `damage` spoils that value.
+std::string GzipWithHeaderCheck(const std::string& bytes, bool damage)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    gz_header header{};
+    header.hcrc = 1;
+    deflateSetHeader(&stream, &header);
+    std::string out(deflateBound(&stream, bytes.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    constexpr int HeaderCheckAt = 10;  // right after the fixed header: no extra field, name or comment
+    if (damage)
+        out[HeaderCheckAt] ^= 0x55;
+    return out;
+}
+
+// What zlib's own gzip file reader reads from the file, the way the game reads a map.
+std::string ReadWithGzread(const std::string& path)
+{
+    gzFile file = gzopen(path.c_str(), "rb");
+    EXPECT_NE(file, nullptr) << path;
+    std::string bytes;
+    char buffer[1 << 16];
+    for (int got; file && (got = gzread(file, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    if (file)
+        gzclose(file);
+    return bytes;
+}
 
 class MapFileTest : public ::testing::Test {
 protected:
@@ -91,6 +129,8 @@ TEST_F(MapFileTest, EmptyAndCleanlyEndingStreamsLoadWhatIsComplete)
         {"not compressed", two, 2},
         {"two gzip members", Gzip(two.substr(0, 100)) + Gzip(two.substr(100)), 2},
         {"empty members around", Gzip("") + Gzip(two) + Gzip(""), 2},
+        {"an empty member first", Gzip("") + Gzip(two), 2},
+        {"a header with its check value", GzipWithHeaderCheck(two, false), 2},
         {"a single byte", "\x1f", 0},
     };
     for (const auto& c : cases)
@@ -105,6 +145,8 @@ TEST_F(MapFileTest, BrokenMapsFailWithOneLoggedMessageNamingTheFileOnceAndTheCau
     badCheck[badCheck.size() - 6] ^= 0x55;  // inside the CRC
     std::string badData = map;
     badData[20] ^= 0x55;
+    std::string badLength = map;
+    badLength[badLength.size() - 2] ^= 0x01;  // the trailer's size, a larger one
     const struct {
         const char* what;
         std::string bytes;
@@ -114,6 +156,9 @@ TEST_F(MapFileTest, BrokenMapsFailWithOneLoggedMessageNamingTheFileOnceAndTheCau
         {"cut off in the trailer", map.substr(0, map.size() - 4), "unexpected end of file"},
         {"bad check value", badCheck, "incorrect data check"},
         {"bad data", badData, ""},
+        {"bad length", badLength, "incorrect length check"},
+        {"bad header check value", GzipWithHeaderCheck(first, true), "header crc mismatch"},
+        {"an empty member, then a damaged one", Gzip("") + badData, ""},
         {"second member damaged", Gzip(first) + badData, ""},
         {"second member cut off", Gzip(first) + map.substr(0, map.size() / 2), "unexpected end of file"},
         {"garbage after a member", Gzip(first) + "garbage", ""},
@@ -198,6 +243,27 @@ TEST_F(MapFileTest, SavedMapReadsBackRoomForRoomAndRecordForRecord)
     }
     reread.SaveToFile(out / "Map.bin");
     EXPECT_EQ(ReadFile(out / "Map.bin"), saved);
+}
+
+// Large enough to be read in several pieces, with records across their borders.
+TEST_F(MapFileTest, LargeMapsGoBothWaysAndZlibReadsWhatIsWritten)
+{
+    constexpr int Rooms = 1500;  // 4.5 MB of records
+    std::string records;
+    for (int i = 0; i < Rooms; ++i)
+        records += MapRecord("x" + std::to_string(i % 40 - 20) + "y" + std::to_string(i / 40), PatternRoom(i));
+    const auto level = LoadMap(Gzip(records));
+    ASSERT_EQ(level->Rooms().size(), static_cast<std::size_t>(Rooms));
+    for (int i = 0; i < Rooms; ++i) {
+        const TPWRoom& room = *level->Rooms()[static_cast<std::size_t>(i)];
+        ASSERT_EQ(room.X(), i % 40 - 20) << i;
+        ASSERT_EQ(room.Y(), i / 40) << i;
+        ASSERT_EQ(room.Data, PatternRoom(i)) << i;
+    }
+    test::TTempFolder out;
+    level->SaveToFile(out / "Map.bin");
+    EXPECT_EQ(ReadWithGzread(out / "Map.bin"), records);
+    EXPECT_EQ(ReadWithGzread(folder / "Map.bin"), records) << "the reference itself";
 }
 
 }  // namespace

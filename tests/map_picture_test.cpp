@@ -87,7 +87,7 @@ TEST_F(MapPictureTest, EachFirstRoomFillsItsBlockAndEmptyPlacesStayTransparent)
         EXPECT_EQ(map.RoomCount(), 5u);
         std::vector<std::uint8_t> pixels;
         std::vector<int> bands;
-        map.Render(picture, [&](const std::uint8_t* rgba, int rows) {
+        map.Render(picture, 1, [&](const std::uint8_t* rgba, int rows) {
             bands.push_back(rows);
             pixels.insert(pixels.end(), rgba, rgba + static_cast<std::size_t>(map.Width()) * 4 * rows);
         });
@@ -113,7 +113,7 @@ TEST_F(MapPictureTest, DrawingTheMapLeavesNoNewPassabilityMasksBehind)
     shown.Paint();
     ASSERT_NE(world.Center->PassabilityMask(), nullptr);
     const TLevelMapPicture map(world.Level, 60);
-    map.Render(picture, [](const std::uint8_t*, int) {});
+    map.Render(picture, 1, [](const std::uint8_t*, int) {});
     for (const auto& room : world.Level.Rooms())
         EXPECT_EQ(room->PassabilityMask() != nullptr, room.get() == world.Center) << room->X() << "," << room->Y();
 }
@@ -155,7 +155,7 @@ TEST_F(MapPictureTest, CommandLineWritesTheMapPicture)
         picture.SetLayerVisible(layer, layer == 1);
     const TLevelMapPicture map(world.Level, 20);
     std::vector<std::uint8_t> expected;
-    map.Render(picture, [&](const std::uint8_t* rgba, int rows) { expected.insert(expected.end(), rgba, rgba + 90 * 4 * rows); });
+    map.Render(picture, 1, [&](const std::uint8_t* rgba, int rows) { expected.insert(expected.end(), rgba, rgba + 90 * 4 * rows); });
     TPngImage written;
     written.LoadFromFile(output);
     EXPECT_EQ(written.Pixels(), expected);

@@ -346,8 +346,11 @@ TEST_F(PassabilityTest, MaskIsKeptUntilDiscarded)
 }
 
 
-TEST_F(PassabilityTest, EdgeLinesEqualTheEdgesOfTheWholeMask)
+// The edge bits are checked on the same rooms, with one reader for all of them, as a whole
+// level's check keeps one.
+TEST_F(PassabilityTest, EdgeLinesEqualTheEdgesOfTheWholeMaskAndTheEdgeBitsTheirSolidPixels)
 {
+    TEdgeBits bits;
     std::mt19937 random(12);
     const std::uint8_t tilesets[] = {1, 2, 3, 4, 6, 9};  // 9 is not loaded
     const std::uint8_t banks[] = {0, 1, 6, 12, 15, 16};
@@ -374,6 +377,16 @@ TEST_F(PassabilityTest, EdgeLinesEqualTheEdgesOfTheWholeMask)
                 for (int x = 0; x < RoomWidth; ++x)
                     expected.push_back(mask.At(x, edge == EdgeUp ? 0 : RoomHeight - 1));
             EXPECT_EQ(line, expected) << "trial " << trial << " edge " << edge;
+
+            std::vector<std::uint64_t> words(line.size() / 64 + 1, 0);
+            bits.Read(*room, edge, words.data());
+            std::vector<std::uint8_t> solid;
+            for (std::size_t p = 0; p < words.size() * 64; ++p)
+                solid.push_back(words[p / 64] >> (p % 64) & 1);
+            std::vector<std::uint8_t> expectedSolid(words.size() * 64, 0);
+            for (std::size_t p = 0; p < line.size(); ++p)
+                expectedSolid[p] = line[p] != 0;
+            EXPECT_EQ(solid, expectedSolid) << "trial " << trial << " edge " << edge;
         }
     }
 }

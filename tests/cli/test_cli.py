@@ -565,6 +565,22 @@ class CliTest(unittest.TestCase):
         (game / "Data" / "Tilesets" / "Tileset1.png").write_bytes(png(2, 2))
         self.assertEqual(findings, [{"RoomX": 0, "RoomY": 0, "X1": 599, "Y1": 0, "X2": 599, "Y2": 239}])
 
+    def test_render_map_writes_the_same_file_with_any_number_of_threads(self):
+        # Rows of different lengths with gaps, so that bands hold few rooms or none.
+        rooms = [(x, y, record(x, y, x * 7 + y)[1]) for y in range(-2, 5) for x in range(0, 9 - abs(y)) if (x + y) % 4]
+        folder = self.level(map_bytes=map_of(*rooms))
+        files = []
+        for jobs in ("1", "2", "3"):
+            out = self.root / f"map-{jobs}.png"
+            drawn = self.json_of("render-map", folder, "--scale", "24", "--layers", "B0123P", "--jobs", jobs, "-o", out)
+            self.assertEqual((drawn["width"], drawn["height"]), (8 * 25, 7 * 10))
+            files.append(out.read_bytes())
+        self.assertEqual(files[1], files[0])
+        self.assertEqual(files[2], files[0])
+        for wrong in ("0", "-1", "x", "257"):
+            with self.subTest(wrong):
+                self.assertEqual(run("render-map", folder, "--jobs", wrong, "-o", self.root / "no.png").returncode, 2)
+
     def run_without_game(self, *args):
         """No --game-folder and a settings file that does not exist: no game folder at all."""
         return subprocess.run([CLI, "--settings-file", self.root / "none.ini", *map(str, args)], capture_output=True,
@@ -607,6 +623,18 @@ class CliTest(unittest.TestCase):
                 self.assertEqual(len(lines), 1, lines)
                 self.assertIn("needs the game's graphics", lines[0])
                 self.assertFalse((self.root / "x.png").exists())
+
+    def test_wallswims_and_mask_need_the_tilesets_only(self):
+        import shutil
+        game = self.root / "tilesets_only"
+        shutil.copytree(Path(GAME.name) / "Data" / "Tilesets", game / "Data" / "Tilesets")
+        folder = self.level()
+        for command, rest in (("wallswims", []), ("mask", ["--room", "1000,1000", "-o", self.root / "m.png"]),
+                              ("render-map", ["-o", self.root / "r.png"])):
+            with self.subTest(command):
+                result = subprocess.run([CLI, "--game-folder", game, command, folder, *rest], capture_output=True,
+                                        timeout=120)
+                self.assertEqual(result.returncode, 1 if command == "render-map" else 0, result.stderr)
 
     def test_a_level_in_a_worlds_folder_finds_its_game_above_it(self):
         import shutil
