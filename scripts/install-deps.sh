@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every build and test dependency, clang with its sanitizer and fuzzer runtimes for
-# the fuzz harnesses, and the tools that time the command-line tool (bench/cli_figures.sh),
-# from Debian's packages. Safe to run again.
+# the fuzz harnesses, the MinGW-w64 cross compiler and Wine for test-play of a Windows game,
+# and the tools that time the command-line tool (bench/cli_figures.sh), from Debian's
+# packages. Safe to run again.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -13,6 +14,7 @@ packages=(
   qt6-base-dev xvfb xauth fonts-dejavu-core
   python3 gzip
   hyperfine time
+  g++-mingw-w64-x86-64 wine wine64
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,11 +17,14 @@
 #include "app/files.h"
 #include "level/level.h"
 #include "level/magenta.h"
+#include "tests/support/fixtures.h"
 
 namespace rw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
 
 class DemoGame : public testing::Test {
 protected:
@@ -30,7 +33,7 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "roomwright-demo-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         game_ = pattern + "/game/";
-        const std::string command = std::string("'") + MAKE_DEMO_GAME + "' '" + game_ + "'";
+        const std::string command = std::string("'") + MAKE_DEMO_GAME + "' '" + game_ + "' '" + STAND_IN_GAME + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     static void TearDownTestSuite() { fs::remove_all(fs::path(game_).parent_path().parent_path()); }
@@ -196,20 +199,28 @@ TEST_F(DemoGame, EveryBankHasAnOverviewAndBankZeroItsSpecialObjects)
         EXPECT_TRUE(FileExists(game_ + "Data/Objects/Bank0/Object" + std::to_string(object) + ".png")) << object;
 }
 
-TEST_F(DemoGame, StandInGameRecordsItsArgumentsAndWorkingFolder)
+TEST_F(DemoGame, StandInGameRecordsItsArgumentsWorkingFolderAndTestSave)
 {
     const fs::perms perms = fs::status(game_ + "Pallowen.exe").permissions();
     EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
     ASSERT_TRUE(fs::is_directory(game_ + "Saves"));
-    const std::string command = "cd '" + game_ + "' && ./Pallowen.exe -Mode=Test && ./Pallowen.exe -Mode=Test";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const TStringList lines = ReadTextLines(game_ + "Saves/stand-in-runs.log");
-    ASSERT_EQ(lines.size(), 2u);
-    const std::string prefix = "working folder: ";
-    const std::string suffix = "; arguments: -Mode=Test";
-    ASSERT_TRUE(lines[1].starts_with(prefix) && lines[1].ends_with(suffix)) << lines[1];
-    const std::string folder = lines[1].substr(prefix.size(), lines[1].size() - prefix.size() - suffix.size());
-    EXPECT_TRUE(fs::equivalent(folder, game_)) << folder;
+    const std::string log = game_ + "Saves/stand-in-runs.log";
+    const std::string run = "cd '" + game_ + "' && ./Pallowen.exe -Mode=Test";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    // The game's own system finds the save folder in any letter case; the log goes there too.
+    fs::rename(game_ + "Saves", game_ + "SAVES");
+    WriteFile(game_ + "SAVES/TestLevel.temp", "[Positions]\r\nX Map=3\r\n");
+    const std::string second = "cd '" + game_ + "' && ./Pallowen.exe -Mode=Test 'two words'";
+    const int status = std::system(second.c_str());
+    fs::rename(game_ + "SAVES", game_ + "Saves");
+    fs::remove(game_ + "Saves/TestLevel.temp");
+    ASSERT_EQ(status, 0);
+
+    const std::string folder = fs::canonical(game_).string();
+    EXPECT_EQ(ReadFile(log), "working folder: " + folder + "; arguments: -Mode=Test\nno test save\n"
+                             "working folder: " + folder + "; arguments: -Mode=Test two words\n"
+                             "test save, 22 bytes:\n[Positions]\r\nX Map=3\r\n\n");
+    fs::remove(log);
 }
 
 }  // namespace

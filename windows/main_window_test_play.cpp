@@ -96,11 +96,13 @@ void TfrmMain::TestPlayAt(QPoint cell, bool inRoom)
 
 void TfrmMain::StartGame()
 {
-    const std::string failure = StartTestPlay(settings_.GameFolder, settings_.GameLauncher);
-    if (failure.empty())
-        return;
-    log_.Add(LogError, failure);
-    Dialogs.ShowMessage(*this, ToQString(failure));
+    const auto report = [this](const std::string& failure) {
+        log_.Add(LogError, failure);
+        Dialogs.ShowMessage(*this, ToQString(failure));
+    };
+    const std::string failure = StartTestPlay(settings_.GameFolder, settings_.GameLauncher, *this, report);
+    if (!failure.empty())
+        report(failure);
 }
 
 // A start in a room the level does not have shows no circle at all.

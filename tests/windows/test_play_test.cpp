@@ -1,14 +1,11 @@
-#include <QPlainTextEdit>
-#include <QTest>
 #include <QUndoStack>
 #include <filesystem>
-#include <functional>
 
 #include "app/files.h"
 #include "editing/level_document.h"
 #include "level/level.h"
 #include "level/test_save.h"
-#include "tests/windows/main_window_fixture.h"
+#include "tests/windows/test_play_fixture.h"
 #include "views/vg_circle.h"
 #include "windows/game_start.h"
 #include "windows/image_view.h"
@@ -17,35 +14,6 @@ namespace rw::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Waits for what a started process or the log's hand-over does outside the call.
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (int k = 0; k < 200 && !done(); ++k)
-        QTest::qWait(50);
-    return done();
-}
-
-// A game folder of its own, with the demo's pictures, its stand-in game and a save folder
-// spelt otherwise than the game spells it.
-class TestPlayTest : public MainWindowTest {
-protected:
-    TestPlayTest()
-    {
-        fs::create_directory(game);
-        fs::create_directory_symlink(std::string(DEMO_GAME_FOLDER) + "Data", game + "Data");
-        fs::copy_file(std::string(DEMO_GAME_FOLDER) + "Pallowen.exe", game + "Pallowen.exe");
-        fs::create_directory(game + "saves");
-        settings.GameFolder = game;
-    }
-
-    void ClickStrip(int power) { QTest::mouseClick(&Find("imgPowerups"), Qt::LeftButton, {}, {24 * power + 5, 12}); }
-    std::string Runs() const { return FileExists(RunsLog()) ? ReadFile(RunsLog()) : std::string(); }
-    std::string RunsLog() const { return game + "Saves/stand-in-runs.log"; }
-    QString LogText() const { return Find<QPlainTextEdit>("mLog").toPlainText(); }
-
-    const std::string game = folder / "Game/";
-};
 
 TEST_F(TestPlayTest, ThePickingModesShowThePowerupStripUntilTheNextPressOnTheRoomView)
 {
@@ -154,7 +122,9 @@ TEST_F(TestPlayTest, TestPlaySavesTheLevelRewritesTheTestSaveAndStartsTheGameInT
     EXPECT_EQ((TStartPosition{level.StartXMap, level.StartYMap, level.StartXPos, level.StartYPos, level.Powers}), start)
         << "a test-play keeps the start";
     ASSERT_TRUE(WaitFor([this] { return !Runs().empty(); }));
-    EXPECT_EQ(Runs(), "working folder: " + fs::canonical(game).string() + "; arguments: -Mode=Test\n");
+    const std::string save = ReadFile(game + "saves/TestLevel.temp");
+    EXPECT_EQ(Runs(), "working folder: " + fs::canonical(game).string() + "; arguments: -Mode=Test\ntest save, " +
+                          std::to_string(save.size()) + " bytes:\n" + save + "\n");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -201,15 +171,65 @@ TEST_F(TestPlayTest, AWindowsGameGoesThroughItsLauncherAndAFileThatIsNoProgramIs
     const std::string launcher = folder / "launcher/";
     fs::create_directory(launcher);
     fs::copy_file(std::string(DEMO_GAME_FOLDER) + "Pallowen.exe", launcher + "run");
-    EXPECT_EQ(StartTestPlay(game, launcher + "run"), "");
+    std::vector<std::string> later;
+    const auto report = [&](const std::string& failure) { later.push_back(failure); };
+    EXPECT_EQ(StartTestPlay(game, launcher + "run", *window, report), "");
     const std::string runs = launcher + "Saves/stand-in-runs.log";
     ASSERT_TRUE(WaitFor([&] { return FileExists(runs); }));
-    EXPECT_EQ(ReadFile(runs), "working folder: " + fs::canonical(game).string() + "; arguments: " + game + "PALLOWEN.EXE -Mode=Test\n");
+    EXPECT_EQ(ReadFile(runs), "working folder: " + fs::canonical(game).string() + "; arguments: " + game +
+                                  "PALLOWEN.EXE -Mode=Test\nno test save\n");
 
-    EXPECT_EQ(StartTestPlay(game, "no-such-launcher-here"),
+    EXPECT_EQ(StartTestPlay(game, "no-such-launcher-here", *window, report),
               "The game \"" + game + "PALLOWEN.EXE\" is a Windows program and its launcher \"no-such-launcher-here\" was not found.");
     WriteFile(game + "PALLOWEN.EXE", "#!/bin/sh\n");
-    EXPECT_EQ(StartTestPlay(game, launcher + "run"), "The game \"" + game + "PALLOWEN.EXE\" is not a program this system can run.");
+    EXPECT_EQ(StartTestPlay(game, launcher + "run", *window, report), "The game \"" + game + "PALLOWEN.EXE\" is not a program this system can run.");
+    QTest::qWait(200);
+    EXPECT_TRUE(later.empty()) << "a launcher that ends well is no failure";
+}
+
+// Wine refuses a program it cannot run with an error status at once; the editor says so once.
+TEST_F(TestPlayTest, ALauncherThatEndsWithAnErrorAtOnceIsReportedAndLoggedOnce)
+{
+    fs::remove(game + "Pallowen.exe");
+    WriteFile(game + "Pallowen.exe", "MZ\x90");
+    const struct {
+        const char* Script;
+        const char* How;
+    } cases[] = {
+        {"#!/bin/sh\nexit 53\n", "ended with exit code 53"},
+        {"#!/bin/sh\nkill -KILL $$\n", "crashed"},
+    };
+    Open(meadow);
+    for (const auto& launcher : cases) {
+        const std::string path = folder / "launcher";
+        WriteFile(path, launcher.Script);
+        fs::permissions(path, fs::perms::owner_all);
+        settings.GameLauncher = path;
+        messages.clear();
+        Action("actToolsTestLevel").trigger();
+        ClickRoom(Qt::LeftButton, 2, 2);
+        ASSERT_TRUE(WaitFor([this] { return !messages.empty(); })) << launcher.How;
+        const QString expected = QString::fromStdString("The game \"" + game + "Pallowen.exe\" did not start: its launcher \"" +
+                                                        path + "\" " + launcher.How + " at once.");
+        EXPECT_EQ(messages[0], expected);
+        EXPECT_TRUE(WaitFor([&] { return LogText().contains(expected); }));
+        QTest::qWait(100);
+        EXPECT_EQ(messages.size(), 1u);
+    }
+}
+
+TEST_F(TestPlayTest, ClosingTheEditorLeavesTheGameRunning)
+{
+    WriteFile(game + "Pallowen.exe", "MZ\x90");
+    const std::string launcher = folder / "launcher";
+    WriteFile(launcher, "#!/bin/sh\nsleep 1\necho ran > \"$0.ran\"\n");
+    fs::permissions(launcher, fs::perms::owner_all);
+    settings.GameLauncher = launcher;
+    Open(meadow);
+    Action("actToolsTestLevel").trigger();
+    ClickRoom(Qt::LeftButton, 2, 2);
+    window.reset();
+    EXPECT_TRUE(WaitFor([&] { return FileExists(launcher + ".ran"); }));
 }
 
 }  // namespace
