@@ -73,7 +73,8 @@ int main(int argc, char** argv)
     for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddBulkCommands(app, options),
                       rw::cli::AddRoomCommands(app, options), rw::cli::AddFindCommands(app, options),
                       rw::cli::AddMaskCommand(app, options), rw::cli::AddRenderCommand(app, options),
-                      rw::cli::AddSettingsCommand(app, options)})
+                      rw::cli::AddSettingsCommand(app, options),
+                      rw::cli::AddThumbnailCommand(app, options)})
         for (auto& command : more)
             commands.push_back(std::move(command));
 

@@ -134,6 +134,9 @@ public:
     TPWLog* const Log;
     // A map expanding past this many rooms is refused as damaged or hostile.
     std::size_t RoomLimit = MaxRooms;
+    // A level that is edited needs its World.ini. One read only to be drawn may come without it
+    // (a desktop may hand over the map file alone); its rooms then have no script lines.
+    bool WorldFileRequired = true;
     TProgress OnProgress;
     bool Modified = false;
     TMultiEvent<TPWLevel> OnChanged;
