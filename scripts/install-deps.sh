@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every build and test dependency, clang with its sanitizer and fuzzer runtimes for
-# the fuzz harnesses, and the tools that time the command-line tool (bench/cli_figures.sh),
+# the fuzz harnesses, the tools that time the command-line tool (bench/cli_figures.sh), and those
+# that make the desktop files, the manual pages and the package and check them (scripts/package.sh),
 # from Debian's packages. Safe to run again.
 set -euo pipefail
 packages=(
@@ -13,6 +14,8 @@ packages=(
   qt6-base-dev xvfb xauth fonts-dejavu-core
   python3 gzip
   hyperfine time
+  librsvg2-bin help2man file dpkg-dev
+  desktop-file-utils appstream libxml2-utils xdg-utils libfile-mimeinfo-perl shared-mime-info bash-completion man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <filesystem>
 #include <iostream>
@@ -72,6 +73,9 @@ int main(int argc, char** argv)
         return *exitCode;
 
     QApplication application(argc, argv);
+    // Ties the windows to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.roomwright.Roomwright"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.roomwright.Roomwright")));
     rw::TPWObjectCollection objects;
     rw::TSettings settings(line.SettingsFile.empty() ? rw::DefaultSettingsFilePath(rw::ExecutableFolder()) : line.SettingsFile,
                            [](const std::string& text) {
