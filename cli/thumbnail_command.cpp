@@ -18,8 +18,9 @@ namespace rw::cli {
 
 namespace {
 
-// File managers run the command on every map file they show, whatever its origin, and may hand
-// over the map file alone: it must stay small and quick on any input and draw what it can. The
+// File managers run the command on every map file they show, whatever its origin, also while the
+// editor saves it, and may hand over the map file alone: it must write nothing but its picture,
+// stay small and quick on any input and draw what it can. The
 // time leaves a margin for the process's start and end within a second; the rooms bound the load
 // (some 3.2 kB each) far above any real level.
 constexpr std::size_t ThumbnailBytes = 200u << 20;
@@ -50,7 +51,7 @@ std::vector<TCommand> AddThumbnailCommand(CLI::App& app, const TGlobalOptions& o
                  const std::string mapFile = LevelMapFile(args->Level);
                  TPWLevel level(options.Log, GameFolderOf(options, mapFile));
                  level.RoomLimit = ThumbnailRoomLimit;
-                 level.WorldFileRequired = false;
+                 level.PictureOnly = true;
                  level.LoadFromFile(mapFile, TGraphicsLoading::Skip);
                  TPWRoom* room = ThumbnailRoom(level);
                  if (!room)

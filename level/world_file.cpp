@@ -78,7 +78,7 @@ void TPWLevel::LoadEventParams()
 {
     LogLine(LogInfo, "TPWLevel.LoadEventParams()...");
     const std::string path = LevelFilePath("World.ini");
-    if (!WorldFileRequired && !FileExists(path)) {
+    if (PictureOnly && !FileExists(path)) {
         LogLine(LogWarning, "Warning: World.ini not found at expected path \"" + path + "\"");
         return;
     }

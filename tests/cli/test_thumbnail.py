@@ -134,6 +134,17 @@ class ThumbnailTest(unittest.TestCase):
                 self.assertGreater(sum(sky), sum(ground) + 200, (sky, ground))
                 self.assertNotEqual(rows[14][18], sky, "the object's mark")
 
+    def test_a_save_under_way_is_left_alone(self):
+        # The editor has put the new map in place and not yet removed its journal: a load that
+        # edits would put the old map back, a picture must not.
+        folder = self.level("Level", cli.map_of((8, 7, solid_ground())))
+        (folder / ".Map.bin.old").write_bytes(cli.map_of((7, 7, solid_ground())))
+        (folder / ".roomwright-save").write_bytes(b"old\0Map.bin\0.Map.bin.a1b2c3\0.Map.bin.old\0")
+        before = {path.name: path.read_bytes() for path in folder.iterdir()}
+        report, _ = self.thumbnail(folder, 64, "--game-folder", cli.GAME.name)
+        self.assertEqual(report["room"], [8, 7])
+        self.assertEqual({path.name: path.read_bytes() for path in folder.iterdir()}, before)
+
     def test_the_demo_level_is_drawn_with_its_game_found_above_its_worlds_folder(self):
         meadow = Path(os.environ["ROOMWRIGHT_DEMO_GAME"]) / "Worlds" / "Meadow" / "Map.bin"
         with_graphics, out = self.thumbnail(meadow, 256, "--settings-file", self.root / "none.ini")
