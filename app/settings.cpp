@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -203,15 +204,17 @@ void TSettings::AddRecent(const std::string& path)
 
 std::string DefaultSettingsFilePath(const std::string& executableFolder)
 {
-    if (::access(executableFolder.empty() ? "." : executableFolder.c_str(), W_OK) == 0)
-        return executableFolder + "Roomwright.ini";
+    if (const std::string beside = executableFolder + "Roomwright.ini"; !executableFolder.empty() && FileExists(beside))
+        return beside;
     std::string configHome;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
         configHome = xdg;
     else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
         configHome = std::string(home) + "/.config";
+    else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+        configHome = std::string(user->pw_dir) + "/.config";
     else
-        return executableFolder + "Roomwright.ini";
+        return {};
     return configHome + "/Roomwright/Roomwright.ini";
 }
 

@@ -99,8 +99,9 @@ private:
     const TScreenMetrics metrics_;
 };
 
-// Roomwright.ini beside the executable when that folder is writable, else in the user's
-// configuration folder (XDG).
+// A Roomwright.ini that is already beside the executable (a portable copy, the build tree's demo
+// runs), else the one in the user's configuration folder (XDG), which need not exist yet: an
+// installed program never writes beside itself. Empty when the user has no home folder.
 std::string DefaultSettingsFilePath(const std::string& executableFolder);
 
 }  // namespace rw

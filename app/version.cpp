@@ -17,6 +17,8 @@ std::string VersionText(const TVersion& version)
 
 std::string OwnVersionText() { return VersionText(OwnVersion()); }
 
+std::string OwnVersionName() { return ROOMWRIGHT_VERSION_NAME; }
+
 std::optional<TVersion> ParseVersion(std::string_view text)
 {
     TVersion version{};

@@ -16,6 +16,9 @@ TVersion OwnVersion();
 // "major.minor.release.build" in decimal.
 std::string VersionText(const TVersion& version);
 std::string OwnVersionText();
+// The project version as written, such as "1.2.0": what --version, About, the package and the
+// desktop metadata show.
+std::string OwnVersionName();
 
 // Up to four integers, each ended by one character that cannot continue it; missing ones are 0
 // and anything after the fourth is ignored. None when a number before a break is no integer.

@@ -43,5 +43,6 @@ std::vector<TCommand> AddAnalysisCommands(CLI::App& app, const TGlobalOptions& o
 std::vector<TCommand> AddBulkCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddRoomCommands(CLI::App& app, const TGlobalOptions& options);
 std::vector<TCommand> AddFindCommands(CLI::App& app, const TGlobalOptions& options);
+std::vector<TCommand> AddThumbnailCommand(CLI::App& app, const TGlobalOptions& options);
 
 }  // namespace rw::cli

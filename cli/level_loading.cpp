@@ -32,6 +32,13 @@ std::string GameFolderAboveWorlds(const std::string& mapFile)
     return WithTrailingSlash(worlds.parent_path().string());
 }
 
+}  // namespace
+
+std::string SettingsFileOf(const TGlobalOptions& options)
+{
+    return options.SettingsFile.empty() ? DefaultSettingsFilePath(ExecutableFolder()) : options.SettingsFile;
+}
+
 std::string GameFolderOf(const TGlobalOptions& options, const std::string& mapFile)
 {
     if (!options.GameFolder.empty())
@@ -41,13 +48,6 @@ std::string GameFolderOf(const TGlobalOptions& options, const std::string& mapFi
     if (!settings.GameFolder.empty())
         return WithTrailingSlash(settings.GameFolder);
     return GameFolderAboveWorlds(mapFile);
-}
-
-}  // namespace
-
-std::string SettingsFileOf(const TGlobalOptions& options)
-{
-    return options.SettingsFile.empty() ? DefaultSettingsFilePath(ExecutableFolder()) : options.SettingsFile;
 }
 
 std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options, TGraphics graphics)

@@ -14,13 +14,16 @@ namespace rw::cli {
 // The settings file of --settings-file, else the editor's own.
 std::string SettingsFileOf(const TGlobalOptions& options);
 
+// The game folder of --game-folder, else of the settings file, else the folder above the `Worlds`
+// folder that holds the map file; empty when there is none.
+std::string GameFolderOf(const TGlobalOptions& options, const std::string& mapFile);
+
 // Whether a command draws, and so needs the tilesets and gradients, or only works out
 // passability, for which the tilesets are enough.
 enum class TGraphics { NotNeeded, Tilesets, Needed };
 
 // Loads LEVEL, a level folder (its map file found without regard to case) or the map file,
-// with the game folder of --game-folder, else of the settings file, else the folder above the
-// `Worlds` folder that holds the level. Graphics are read only when needed; a failure to read
+// with the game folder of GameFolderOf. Graphics are read only when needed; a failure to read
 // them says that the command needs them.
 std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options,
                                     TGraphics graphics = TGraphics::NotNeeded);

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/log.h"
+#include "app/version.h"
 #include "cli/commands.h"
 
 namespace {
@@ -61,7 +62,7 @@ int RunCommands(rw::cli::TGlobalOptions& options, const std::vector<rw::cli::TCo
 int main(int argc, char** argv)
 {
     CLI::App app{"Inspect, check, render and batch-edit Pallowen levels.", "roomwright-cli"};
-    app.set_version_flag("--version", std::string("roomwright-cli ") + ROOMWRIGHT_VERSION);
+    app.set_version_flag("--version", "roomwright-cli " + rw::OwnVersionName());
     app.require_subcommand(1);
     rw::cli::TGlobalOptions options;
     app.add_option("--game-folder", options.GameFolder, "Game folder whose Data/ holds the shared graphics");
@@ -72,7 +73,8 @@ int main(int argc, char** argv)
     for (auto more : {rw::cli::AddAnalysisCommands(app, options), rw::cli::AddBulkCommands(app, options),
                       rw::cli::AddRoomCommands(app, options), rw::cli::AddFindCommands(app, options),
                       rw::cli::AddMaskCommand(app, options), rw::cli::AddRenderCommand(app, options),
-                      rw::cli::AddSettingsCommand(app, options)})
+                      rw::cli::AddSettingsCommand(app, options),
+                      rw::cli::AddThumbnailCommand(app, options)})
         for (auto& command : more)
             commands.push_back(std::move(command));
 

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/level_loading.h"
+#include "cli/picture_file.h"
 #include "cli/room_position.h"
 #include "level/level.h"
 #include "level/object_collection.h"
@@ -38,16 +39,6 @@ std::array<bool, PictureLayerCount + 1> ParseLayers(const std::string& labels)
             throw TUsageError("--layers takes the labels B, 0 to 7 and P, not \"" + labels + "\"");
     }
     return visible;
-}
-
-void WritePicture(const TRaster& picture, const std::string& file)
-{
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(picture.Pixels().size() * 4);
-    for (const std::uint32_t pixel : picture.Pixels())
-        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                                 static_cast<std::uint8_t>(pixel), 255});
-    TPngImage(picture.Width(), picture.Height(), std::move(rgba)).SaveToFile(file);
 }
 
 // A picture of the room alone or with its neighbours' strips, with the layers of the labels.

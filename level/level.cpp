@@ -114,7 +114,8 @@ void TPWLevel::Load(TGraphicsLoading graphics)
     LogLine(LogInfo, "TPWLevel.LoadFromFile(\"" + path + "\"):");
     TLoggedOperation operation(Log, "TPWLevel.LoadFromFile() complete.");
     try {
-        RecoverInterruptedSave(filesFolder_);
+        if (!PictureOnly)
+            RecoverInterruptedSave(filesFolder_);
     } catch (const TError& error) {
         LogLine(LogError, error.what());
         throw;

@@ -138,6 +138,11 @@ public:
     TPWLog* const Log;
     // A map expanding past this many rooms is refused as damaged or hostile.
     std::size_t RoomLimit = MaxRooms;
+    // A level read only to be drawn, as desktops do unasked while the editor may be saving it:
+    // its load writes nothing, leaving the put-back of an interrupted save to the next load that
+    // edits, and does without a World.ini (a desktop may hand over the map file alone), its rooms
+    // then having no script lines.
+    bool PictureOnly = false;
     TProgress OnProgress;
     bool Modified = false;
     TMultiEvent<TPWLevel> OnChanged;

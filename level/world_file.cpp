@@ -77,7 +77,12 @@ std::optional<std::pair<std::int32_t, std::int32_t>> RoomSectionCoordinates(std:
 void TPWLevel::LoadEventParams()
 {
     LogLine(LogInfo, "TPWLevel.LoadEventParams()...");
-    const TStringList lines = ReadLevelTextFile(LevelFilePath("World.ini"));
+    const std::string path = LevelFilePath("World.ini");
+    if (PictureOnly && !FileExists(path)) {
+        LogLine(LogWarning, "Warning: World.ini not found at expected path \"" + path + "\"");
+        return;
+    }
+    const TStringList lines = ReadLevelTextFile(path);
     enum class TSection { None, World, CutsceneMusic, Room, Other };
     TSection section = TSection::None;
     TPWRoom* room = nullptr;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every build and test dependency, clang with its sanitizer and fuzzer runtimes for
 # the fuzz harnesses, the MinGW-w64 cross compiler and Wine for test-play of a Windows game,
-# and the tools that time the command-line tool (bench/cli_figures.sh), from Debian's
-# packages. Safe to run again.
+# the tools that time the command-line tool (bench/cli_figures.sh), and those that make the
+# desktop files, the manual pages and the package and check them (scripts/package.sh), from
+# Debian's packages. Safe to run again.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -15,6 +16,8 @@ packages=(
   python3 gzip
   hyperfine time
   g++-mingw-w64-x86-64 wine wine64
+  librsvg2-bin help2man file dpkg-dev
+  desktop-file-utils appstream libxml2-utils xdg-utils libfile-mimeinfo-perl shared-mime-info bash-completion man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <string>
@@ -233,6 +235,27 @@ TEST_F(SettingsTest, AddRecentMovesInsertsAndDropsTheOldest)
     settings.AddRecent("/f");
     EXPECT_EQ(settings.Recent, (std::array<std::string, 5>{"/f", "/C", "/a", "/b", "/d"}));
     EXPECT_EQ(changes, 7);
+}
+
+// An installed program never writes beside itself: only a file already there (a portable copy)
+// keeps it from the user's configuration folder, even when its folder is writable.
+TEST_F(SettingsTest, DefaultFileIsBesideTheProgramOnlyWhenAlreadyThere)
+{
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    const std::string savedHome = oldHome ? oldHome : "";
+    const std::string programFolder = folder / "bin/";
+    std::filesystem::create_directories(programFolder);
+    ::setenv("XDG_CONFIG_HOME", "/config", 1);
+    ::setenv("HOME", "/home/author", 1);
+    EXPECT_EQ(DefaultSettingsFilePath(programFolder), "/config/Roomwright/Roomwright.ini");
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(DefaultSettingsFilePath(programFolder), "/home/author/.config/Roomwright/Roomwright.ini");
+    WriteFile(programFolder + "Roomwright.ini", "");
+    EXPECT_EQ(DefaultSettingsFilePath(programFolder), programFolder + "Roomwright.ini");
+    oldConfig ? ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
 }
 
 }  // namespace

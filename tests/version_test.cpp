@@ -105,6 +105,9 @@ TEST(OwnVersionTest, IsTheProjectVersionWithFourNumbers)
     const std::string text = OwnVersionText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '.'), 3) << text;
     EXPECT_EQ(ParseVersion(text), OwnVersion());
+    // The version as shown names the same numbers, missing ones being 0.
+    EXPECT_EQ(ParseVersion(OwnVersionName()), OwnVersion()) << OwnVersionName();
+    EXPECT_EQ(OwnVersionName(), ROOMWRIGHT_PROJECT_VERSION);
 }
 
 }  // namespace

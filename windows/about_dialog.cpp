@@ -40,7 +40,7 @@ TdlgAbout::TdlgAbout(const TAddresses& addresses, TMainWindowDialogs& dialogs, Q
     setFixedSize(ClientWidth, ClientHeight);
 
     auto* layout = new QVBoxLayout(this);
-    QLabel* title = BoldLabel(QStringLiteral("Roomwright ") + QString::fromStdString(OwnVersionText()), *this);
+    QLabel* title = BoldLabel(QStringLiteral("Roomwright ") + QString::fromStdString(OwnVersionName()), *this);
     QFont large = title->font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     title->setFont(large);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/log.h"
 #include "app/log_file.h"
 #include "app/settings.h"
+#include "app/version.h"
 #include "level/object_collection.h"
 #include "views/error_box.h"
 #include "views/qt_convert.h"
@@ -31,7 +33,7 @@ struct TCommandLine {
 std::optional<int> Parse(int argc, char** argv, TCommandLine& line)
 {
     CLI::App app{"Edit Pallowen levels.", "roomwright"};
-    app.set_version_flag("--version", std::string("roomwright ") + ROOMWRIGHT_VERSION);
+    app.set_version_flag("--version", "roomwright " + rw::OwnVersionName());
     app.add_option("--settings-file", line.SettingsFile, "Settings file to read and write instead of the usual Roomwright.ini");
     app.add_option("LEVEL", line.Level, "Level folder or its map file, opened at once");
     try {
@@ -71,6 +73,9 @@ int main(int argc, char** argv)
         return *exitCode;
 
     QApplication application(argc, argv);
+    // Ties the windows to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.roomwright.Roomwright"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.roomwright.Roomwright")));
     rw::TPWObjectCollection objects;
     rw::TSettings settings(line.SettingsFile.empty() ? rw::DefaultSettingsFilePath(rw::ExecutableFolder()) : line.SettingsFile,
                            [](const std::string& text) {
