@@ -91,6 +91,7 @@ TfrmMain::TfrmMain(TSettings& settings, TPWLog& log, TPWObjectCollection& object
     CreateListWindows();
     CreateActions();
     CreateMenus();
+    SetToolTips();
     ConnectViews();
     SetZoom(settings_.RoomViewZoom);
 

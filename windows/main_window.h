@@ -57,6 +57,7 @@ class TfrmViewPowerups;
 class TfrmWallSwimList;
 class TfrmLinkList;
 class TfrmFindings;
+class TfrmHelp;
 class TWebVersionCheck;
 struct TLevelChange;
 
@@ -131,6 +132,7 @@ private:
     void CreateProgressPanel(QWidget& parent);
     void CreateActions();
     void CreateMenus();
+    void SetToolTips();
     void ConnectViews();
     void LayoutTilesPage();
     void LayoutRoomView(int pageWidth, int bottom);
@@ -229,6 +231,7 @@ private:
     void pmiChangeParamsClick() { ShowMultiRoomParam(true); }
     void actViewSettingsExecute();
     void actHelpAboutExecute();
+    void actHelpHelpExecute();
     void StartVersionCheck();
 
     // Rooms added and deleted (main_window_rooms.cpp).
@@ -325,6 +328,7 @@ private:
     TfrmWallSwimList* frmWallSwimList = nullptr;
     TfrmLinkList* frmLinkList = nullptr;
     TfrmFindings* frmFindings = nullptr;
+    TfrmHelp* frmHelp = nullptr;
 
     std::unique_ptr<TTileSelection> tileSelection_;
     std::unique_ptr<TCellTool> cells_;

@@ -154,6 +154,8 @@ void TfrmMain::CreateActions()
     CreateCellActions();
 
     actHelpHelp = MakeAction("actHelpHelp", "Help", QStringLiteral("Show help..."));
+    actHelpHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    Handle(actHelpHelp, &TfrmMain::actHelpHelpExecute);
     actHelpAbout = MakeAction("actHelpAbout", "Help", QStringLiteral("About..."));
     Handle(actHelpAbout, &TfrmMain::actHelpAboutExecute);
 }

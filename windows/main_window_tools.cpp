@@ -10,6 +10,7 @@
 #include "views/object_chooser.h"
 #include "windows/about_dialog.h"
 #include "windows/duplicate_rooms_dialog.h"
+#include "windows/help_window.h"
 #include "windows/main_window.h"
 #include "windows/move_rooms_dialog.h"
 #include "windows/multi_room_param_dialog.h"
@@ -102,6 +103,15 @@ void TfrmMain::StartVersionCheck()
 {
     if (const TPWLevel* level = CurrentLevel(); level && settings_.AllowWebVersionCheck)
         versionCheck_->StartVersionCheck(level->Name, level->Author);
+}
+
+void TfrmMain::actHelpHelpExecute()
+{
+    if (!frmHelp)
+        frmHelp = new TfrmHelp(this);
+    frmHelp->show();
+    frmHelp->raise();
+    frmHelp->activateWindow();
 }
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "tests/windows/main_window_fixture.h"
 #include "views/map_view.h"
@@ -83,6 +84,34 @@ TEST_F(MainWindowTest, TheLargeMapSwitchesBetweenItsStyles)
     EXPECT_EQ(map.MapStyle(), msOriginal);
 }
 
+TEST_F(MainWindowTest, F1OpensTheManualWithEveryKeyInOneTable)
+{
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_TRUE(Find("frmHelp").isVisible());
+    const QString manual = Find<QTextBrowser>("tbManual").toPlainText();
+    for (const char* part : {"Getting started", "The Tiles page", "Test-play", "Recovery copies", "Keys and mouse",
+                             "Shift + left drag"})
+        EXPECT_TRUE(manual.contains(QString::fromLatin1(part))) << part;
+}
+
+// A tip says more than the caption: what the command does, or which buttons and keys act on a view.
+TEST_F(MainWindowTest, EveryCommandAndViewHasATip)
+{
+    for (QAction* menu : window->menuBar()->actions()) {
+        EXPECT_TRUE(menu->menu()->toolTipsVisible());
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator() || item->menu() || item->objectName().startsWith(QStringLiteral("miFileMRU"))
+                || item->objectName() == QStringLiteral("actViewLog"))
+                continue;
+            EXPECT_NE(item->toolTip(), QString(item->text()).remove(u'&')) << qPrintable(item->objectName());
+        }
+    }
+    for (const char* view : {"rvMain", "imgLayers", "ocMain", "tvMainA", "tvMainB", "lTilesetA", "lTilesetB", "mvMainSmall",
+                             "mvMainLarge", "chbRenderedMap", "imgPowerups"})
+        EXPECT_FALSE(Find(view).toolTip().isEmpty()) << view;
+}
+
 TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
 {
     QStringList menus = Captions(window->menuBar()->actions());
@@ -132,6 +161,7 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
                                       TShortcut{"actViewZoomIn", {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
                                       TShortcut{"actViewZoomOut", {QKeySequence("Ctrl+-")}},
                                       TShortcut{"actViewActualSize", {QKeySequence("Ctrl+0")}},
+                                      TShortcut{"actHelpHelp", {QKeySequence("F1")}},
                                       TShortcut{"actGotoRoom", {QKeySequence("Ctrl+G")}},
                                       TShortcut{"actGotoNextRoom", {QKeySequence("Ctrl+PgDown")}},
                                       TShortcut{"actGotoPreviousRoom", {QKeySequence("Ctrl+PgUp")}}})
@@ -149,10 +179,10 @@ TEST_F(MainWindowTest, WithoutALevelTheStatusBarSaysSoAndTheLevelCommandsAreDisa
     EXPECT_EQ(window->StatusText(1), "(no level loaded)");
     EXPECT_EQ(window->StatusText(2), "---");
     EXPECT_EQ(window->StatusText(3), "---");
-    for (const char* name : {"actFileLevelProperties", "actViewLog", "actHelpHelp", "actCheckWallSwim", "actCheckL3Grass",
+    for (const char* name : {"actFileLevelProperties", "actViewLog", "actCheckWallSwim", "actCheckL3Grass",
                              "actCheckUnassignedEvents", "actFollowShiftA", "actEditUndo"})
         EXPECT_FALSE(Action(name).isEnabled()) << name;
-    for (const char* name : {"actFileNew", "actFileOpen"})
+    for (const char* name : {"actFileNew", "actFileOpen", "actHelpHelp"})
         EXPECT_TRUE(Action(name).isEnabled()) << name;
     // Keys and go-to commands without a level do nothing.
     QTest::keyClick(window.get(), Qt::Key_Left);
