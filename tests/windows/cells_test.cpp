@@ -289,7 +289,7 @@ TEST_F(CellsTest, ZoomScalesEveryPixelAndIsKeptInTheSettings)
     EXPECT_FALSE(Action("actViewZoomIn").isEnabled());
     zoomTo(Qt::Key_Equal, 4);
     zoomTo(Qt::Key_Minus, 3);
-    EXPECT_EQ(ReadFile(settings.FilePath()).find("\r\nwine\r\n60\r\n3\r\n") != std::string::npos, true) << "line 33";
+    EXPECT_NE(ReadFile(settings.FilePath()).find("\r\nwine\r\n60\r\n3\r\n"), std::string::npos) << "line 33";
     {
         TfrmMain second(settings, log, objects);
         EXPECT_EQ(second.RoomView().Zoom(), 3);
