@@ -19,9 +19,34 @@ constexpr std::array<TPowerupKind, PowerCount> PowerupKinds{{
     {9, "Umbrella"}, {10, "Hologram"}, {21, "Red key"}, {22, "Yellow key"}, {23, "Blue key"}, {24, "Purple key"},
 }};
 
-bool IsPowerup(std::uint8_t bank, std::uint8_t object)
+// Powerups are objects of bank 0: the powers, then the keys.
+constexpr std::uint8_t FirstPower = 3;
+constexpr std::uint8_t LastPower = 10;
+constexpr std::uint8_t FirstKey = 21;
+constexpr std::uint8_t LastKey = 24;
+
+bool InRange(std::uint8_t value, std::uint8_t first, std::uint8_t last)
 {
-    return bank == 0 && ((object >= 3 && object <= 10) || (object >= 21 && object <= 24));
+    return static_cast<std::uint8_t>(value - first) <= last - first;
+}
+
+bool IsPowerupObject(std::uint8_t object) { return InRange(object, FirstPower, LastPower) || InRange(object, FirstKey, LastKey); }
+
+bool IsPowerup(std::uint8_t bank, std::uint8_t object) { return bank == 0 && IsPowerupObject(object); }
+
+// Most layers hold no powerup: a test of the whole layer spares them the cell-by-cell walk. It is
+// written with byte masks so that the compiler tests many cells at a time.
+bool MayHoldPowerup(const std::uint8_t* objects, const std::uint8_t* banks)
+{
+    std::uint8_t any = 0;
+    for (int cell = 0; cell < RoomCells; ++cell) {
+        const std::uint8_t object = objects[cell];
+        const std::uint8_t powers = InRange(object, FirstPower, LastPower) ? 0xFF : 0;
+        const std::uint8_t keys = InRange(object, FirstKey, LastKey) ? 0xFF : 0;
+        const std::uint8_t firstBank = banks[cell] == 0 ? 0xFF : 0;
+        any |= (powers | keys) & firstBank;
+    }
+    return any != 0;
 }
 
 }  // namespace
@@ -30,12 +55,15 @@ void TPowerupList::Scan(const TPWLevel& level)
 {
     entries_.clear();
     for (const auto& room : level.Rooms())
-        for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
-            for (int cell = 0; cell < RoomCells; ++cell) {
-                const std::uint8_t object = room->Data[static_cast<std::size_t>(ObjectOffset(layer, cell))];
-                if (IsPowerup(room->Data[static_cast<std::size_t>(BankOffset(layer, cell))], object))
-                    entries_.push_back({object, room->X(), room->Y(), layer, cell % RoomColumns, cell / RoomColumns});
-            }
+        for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
+            const std::uint8_t* objects = room->Data.data() + ObjectOffset(layer, 0);
+            const std::uint8_t* banks = room->Data.data() + BankOffset(layer, 0);
+            if (!MayHoldPowerup(objects, banks))
+                continue;
+            for (int cell = 0; cell < RoomCells; ++cell)
+                if (IsPowerup(banks[cell], objects[cell]))
+                    entries_.push_back({objects[cell], room->X(), room->Y(), layer, cell % RoomColumns, cell / RoomColumns});
+        }
 }
 
 std::string PowerupName(std::int32_t kind)

@@ -4,6 +4,7 @@
 #include "analysis/level_find.h"
 #include "analysis/link_checker.h"
 #include "analysis/passability.h"
+#include "analysis/powerup_list.h"
 #include "analysis/room_duplicator.h"
 #include "analysis/room_selection.h"
 #include "analysis/wall_swim_checker.h"
@@ -67,6 +68,19 @@ void ShiftListRebuild(benchmark::State& state)
         level.Shifts.Rebuild(level);
         benchmark::DoNotOptimize(level.Shifts.Count());
     }
+    state.SetItemsProcessed(state.iterations() * RoomCount(level));
+}
+
+// What the Powerups window does on opening and whenever rooms come or go.
+void PowerupScan(benchmark::State& state)
+{
+    TPWLevel& level = LoadedLevel(state);
+    TPowerupList powerups;
+    for (auto _ : state) {
+        powerups.Scan(level);
+        benchmark::DoNotOptimize(powerups.Count());
+    }
+    state.counters["powerups"] = powerups.Count();
     state.SetItemsProcessed(state.iterations() * RoomCount(level));
 }
 

@@ -23,6 +23,7 @@ void RoomAt(benchmark::State& state);
 void BuildPassabilityMask(benchmark::State& state);
 void WallSwimCheck(benchmark::State& state);
 void ShiftListRebuild(benchmark::State& state);
+void PowerupScan(benchmark::State& state);
 void FindOnEveryLayer(benchmark::State& state);
 void DuplicatorIsFree(benchmark::State& state);
 void SelectAllRooms(benchmark::State& state);

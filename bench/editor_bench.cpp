@@ -35,6 +35,7 @@
 #include "level/level.h"
 #include "level/object_collection.h"
 #include "views/map_view.h"
+#include "views/room_thumbnails.h"
 #include "views/room_view.h"
 #include "windows/main_window.h"
 #include "windows/wall_swim_list.h"
@@ -264,6 +265,40 @@ void SessionLongestEvent(benchmark::State& state)
     state.counters["undo_steps"] = window.UndoStack()->count();
 }
 
+// Switching to the LargeMap page with the rendered style at scale 8 on a freshly opened level,
+// until every room on screen shows its picture: the wall time, and the longest event meanwhile.
+void RenderedMapFill(benchmark::State& state)
+{
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
+    window.resize(1280, 900);
+    auto& tabs = *window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    auto& rendered = *window.findChild<QCheckBox*>(QStringLiteral("chbRenderedMap"));
+    auto& map = *window.findChild<TPWMapView*>(QStringLiteral("mvMainLarge"));
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tabs.setCurrentIndex(0);
+        if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+            state.SkipWithError("the level did not open");
+        rendered.setChecked(true);
+        map.SetRenderedScale(8);
+        RunLoop(50);
+        const std::uint64_t madeBefore = map.Thumbnails().MadeCount();
+        Timed().Reset();
+        state.ResumeTiming();
+        Queue(tabs, [&] { tabs.setCurrentIndex(1); });
+        do
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (tabs.currentIndex() != 1 || map.PicturesPending() || map.Thumbnails().MadeCount() == madeBefore);
+        state.PauseTiming();
+        longest = std::max(longest, Timed().LongestMilliseconds());
+        state.counters["pictures"] = static_cast<double>(map.Thumbnails().MadeCount() - madeBefore);
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = longest;
+}
+
 // Opening the level in the window, against loading it in the core as `roomwright-cli info` does.
 void CoreLoad(benchmark::State& state)
 {
@@ -414,6 +449,10 @@ int main(int argc, char** argv)
     for (const std::int32_t rooms : sizes)
         session->Arg(rooms);
     session->Iterations(1)->Unit(benchmark::kMillisecond);
+    auto* renderedFill = benchmark::RegisterBenchmark("Editor/RenderedMapFill", RenderedMapFill);
+    for (const std::int32_t rooms : sizes)
+        renderedFill->Arg(rooms);
+    renderedFill->Iterations(3)->Unit(benchmark::kMillisecond);
     auto* pastePreview = benchmark::RegisterBenchmark("Editor/PastePreviewMove", PastePreviewMove);
     for (const std::int32_t rooms : sizes)
         for (const int zoom : {1, 4})

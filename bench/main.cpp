@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     Register("Analysis/BuildPassabilityMask", BuildPassabilityMask, sizes);
     Register("Analysis/WallSwimCheck", WallSwimCheck, sizes);
     Register("Analysis/ShiftListRebuild", ShiftListRebuild, sizes);
+    Register("Analysis/PowerupScan", PowerupScan, sizes);
     Register("Analysis/FindOnEveryLayer", FindOnEveryLayer, sizes);
     Register("Analysis/DuplicatorIsFree", DuplicatorIsFree, sizes);
     Register("Editing/MoveRoomsAndUndo", MoveRoomsAndUndo, sizes);

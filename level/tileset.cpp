@@ -60,6 +60,14 @@ void TPWTileset::Unload()
     Prepared = false;
 }
 
+void TPWTileset::CopyPictureOf(const TPWTileset& other)
+{
+    Image = other.Image ? std::make_unique<TPngImage>(*other.Image) : nullptr;
+    generation_ = NewGeneration();
+    Loaded = other.Loaded;
+    Prepared = other.Prepared;
+}
+
 void TPWTileset::PrepareTransparency()
 {
     if (Prepared || !Loaded)

@@ -26,6 +26,9 @@ public:
     // and throws TError when the file cannot be read, leaving an empty image behind.
     void Load(const std::string& levelFolder, const std::string& gameFolder);
     void Unload();
+    // Takes a copy of the other holder's picture, as read and prepared there, for drawing on
+    // another thread while the other holder may load again.
+    void CopyPictureOf(const TPWTileset& other);
     void PrepareTransparency();
     // Renewed whenever Load or Unload replaces or drops the picture, and never shared with
     // another holder, so a drawing made from it can tell that it is out of date; the picture's

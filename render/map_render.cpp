@@ -131,8 +131,10 @@ void TLevelMapPicture::Render(TRoomPicture& picture, int jobs,
     const auto threads = static_cast<std::size_t>(std::max(jobs, 1));
     std::vector<TRoomPicture> pictures(threads, picture);
     // The map's layers stay as they are: what is hidden need not be drawn.
-    for (TRoomPicture& own : pictures)
+    for (TRoomPicture& own : pictures) {
         own.SetDrawsHiddenLayers(false);
+        own.SetReadsAssets(false);
+    }
     TBandPipeline(*this, threads + 1).Run(pictures, band);
 }
 

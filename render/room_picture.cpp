@@ -168,7 +168,7 @@ const TRaster& TRoomPicture::Buffer(int index) const
 const TPngImage* TRoomPicture::Gradient(std::uint8_t number)
 {
     TPngImage& gradient = level_->Gradients[number];
-    if (gradient.Empty() && !gradientFailed_[number]) {
+    if (readsAssets_ && gradient.Empty() && !gradientFailed_[number]) {
         try {
             level_->LoadBackground(number);
         } catch (const TError&) {
@@ -180,6 +180,8 @@ const TPngImage* TRoomPicture::Gradient(std::uint8_t number)
 
 void TRoomPicture::EnsureTilesets(TPWRoom& room)
 {
+    if (!readsAssets_)
+        return;
     // A failed load leaves the holder an empty picture, so it is not tried again.
     for (TPWTileset* tileset : {room.TilesetRefA, room.TilesetRefB}) {
         if (tileset && !tileset->Image) {

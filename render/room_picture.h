@@ -63,6 +63,10 @@ public:
     // rebuild. True at the start: switching a layer only composes again.
     void SetDrawsHiddenLayers(bool draws) { drawsHiddenLayers_ = draws; }
     bool SetBackgroundVisible(bool visible) { return SetLayerVisible(BackgroundLayer, visible); }
+    // With false, drawing reads no tileset or gradient of its own: another picture's LoadAssets
+    // read them, and what could not be read stays blank. Such a picture changes nothing it
+    // shares, so it may draw on another thread.
+    void SetReadsAssets(bool reads) { readsAssets_ = reads; }
 
     bool RebuildPending() const { return rebuildPending_; }
     bool ComposePending() const { return composePending_; }
@@ -97,6 +101,7 @@ private:
     std::array<bool, PictureLayerCount> layerVisible_{true, true, true, true, true, true, true, true, false};
     bool backgroundVisible_ = true;
     bool drawsHiddenLayers_ = true;
+    bool readsAssets_ = true;
     // Object layers the last rebuild drew no object on: composing skips them.
     std::bitset<PictureLayerCount> blankLayers_;
     TColorRef fillColor_ = RgbColor(127, 127, 127);

@@ -25,8 +25,12 @@ TEST(PowerupListTest, ListsEveryPowerupInScanOrderAndNothingElse)
     Place(first, 6, 0, 5, 1, 3);    // bank 1
     TRoomData second{};
     Place(second, 4, 0, 0, 0, 10);
+    TRoomData third{};  // each the only one of its layer, at the ends of the ranges
+    Place(third, 5, 7, 3, 0, 24);
+    Place(third, 6, 12, 0, 1, 24);
     level.AddRoom(1000, 1000, first);
     level.AddRoom(999, 1000, second);
+    level.AddRoom(998, 1000, third);
 
     TPowerupList list;
     list.Scan(level);
@@ -36,6 +40,7 @@ TEST(PowerupListTest, ListsEveryPowerupInScanOrderAndNothingElse)
                                   {3, 1000, 1000, 5, 3, 2},
                                   {21, 1000, 1000, 7, 24, 9},
                                   {10, 999, 1000, 4, 0, 0},
+                                  {24, 998, 1000, 5, 7, 3},
                               }));
     TPWLevel empty;
     list.Scan(empty);

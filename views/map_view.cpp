@@ -26,8 +26,8 @@ constexpr TColorRef DragFrameColor = RgbColor(0, 255, 127);
 
 // Scales of the rendered style, from the smallest pictures to the largest.
 constexpr int RenderedScales[] = {24, 20, 15, 12, 10, 8, 6, 5, 4, 3, 2};
-// Each slice of idle picture making stays well inside a frame.
-constexpr int PictureBudgetMs = 12;
+// Reading the assets of a batch of rooms stays well inside a frame.
+constexpr int PictureBudgetMs = 6;
 const QColor SelectedShade(255, 255, 0, 96);
 
 // Map positions beyond the 32-bit map hold no rooms; pulling them to its edge keeps a rectangle's rooms.
@@ -42,12 +42,17 @@ bool OnMap(std::int64_t value) { return ClampToMap(value) == value; }
 }  // namespace
 
 TPWMapView::TPWMapView(QWidget* parent)
-    : QWidget(parent), dragFrame_(0, 0, 0, 0, DragFrameColor), thumbnails_(std::make_unique<TRoomThumbnails>())
+    : QWidget(parent), dragFrame_(0, 0, 0, 0, DragFrameColor)
 {
     // The owner hears of every cell the pointer enters, button held or not.
     setMouseTracking(true);
+    thumbnails_ = std::make_unique<TRoomThumbnails>([this] {
+        QMetaObject::invokeMethod(this, [this] { GuardEvent([this] { CollectPictures(); }); }, Qt::QueuedConnection);
+    });
+    pictureTimer_.setSingleShot(true);
     pictureTimer_.setInterval(0);
-    connect(&pictureTimer_, &QTimer::timeout, this, [this] { GuardEvent([this] { MakeSomePictures(); }); });
+    connect(&pictureTimer_, &QTimer::timeout, this,
+            [this] { GuardEvent([this] { thumbnails_->StartSome(PictureBudgetMs); }); });
 }
 
 TPWMapView::~TPWMapView()
@@ -131,16 +136,17 @@ bool TPWMapView::PicturesPending() const { return thumbnails_->Pending(); }
 
 void TPWMapView::MakePendingPictures()
 {
-    while (thumbnails_->MakeSome(PictureBudgetMs)) {
-    }
+    thumbnails_->MakeAll();
     pictureTimer_.stop();
     update();
 }
 
-void TPWMapView::MakeSomePictures()
+// The next batch is started at once, so the drawing thread works while this one paints.
+void TPWMapView::CollectPictures()
 {
-    if (!thumbnails_->MakeSome(PictureBudgetMs))
-        pictureTimer_.stop();
+    if (!thumbnails_->Collect())
+        return;
+    thumbnails_->StartSome(PictureBudgetMs);
     update();
 }
 

@@ -21,7 +21,7 @@ enum TMapStyle { msOriginal, msRendered };
 
 // The level's rooms as a map around a centre position: 8-pixel squares in the original style,
 // each room's own picture reduced by RenderedScale in the rendered style, whose pictures are made
-// in idle time (a room shows as a plain cell until its picture is ready). A click on a cell
+// on a drawing thread (a room shows as a plain cell until its picture is ready). A click on a cell
 // recentres the map there and reports it through OnGoToRoom; a drag selects the rooms in the
 // dragged rectangle for the bulk tools. The view follows the level's changes and forgets the
 // level when it is destroyed.
@@ -55,7 +55,7 @@ public:
     // A cell's size in the current style.
     int CellWidth() const;
     int CellHeight() const;
-    // Whether room pictures wait to be made; the idle timer makes them.
+    // Whether room pictures wait to be made or are being made on the drawing thread.
     bool PicturesPending() const;
     // Makes every waiting picture at once and repaints, for tests and benchmarks.
     void MakePendingPictures();
@@ -95,7 +95,7 @@ private:
 
     void Paint();
     void PaintRendered(QPainter& painter);
-    void MakeSomePictures();
+    void CollectPictures();
     void FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions,
                          const std::function<bool(std::int32_t x, std::int32_t y)>& holdsRoom, const QColor& color) const;
     TCell CellAt(int px, int py) const { return {PixelToRoomX(px), PixelToRoomY(py)}; }

@@ -2,9 +2,10 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "level/tileset.h"
-#include "render/map_picture.h"
 
 namespace rw {
 
@@ -12,17 +13,15 @@ namespace {
 
 // Pictures kept beyond what was last shown are dropped past this size.
 constexpr std::size_t MaxCachedBytes = std::size_t{256} << 20;
+// Rooms a batch: enough to keep the drawing thread busy between two visits of the owner's
+// thread, few enough that the first pictures show soon.
+constexpr std::size_t BatchRooms = 48;
 
 std::uint64_t GenerationOf(const TPWTileset* tileset) { return tileset ? tileset->Generation() : 0; }
 
 }  // namespace
 
-TRoomThumbnails::TRoomThumbnails() : picture_(std::make_unique<TRoomPicture>(objects_))
-{
-    picture_->SetShowNeighbors(false);
-}
-
-TRoomThumbnails::~TRoomThumbnails() = default;
+TRoomThumbnails::TRoomThumbnails(std::function<void()> finished) : worker_(std::move(finished)) {}
 
 bool TRoomThumbnails::Current(const TEntry& entry, const TPWRoom& room, int scale) const
 {
@@ -37,23 +36,46 @@ const QImage* TRoomThumbnails::Find(TPWRoom& room, int scale)
         found->second.LastUse = use_;
         return &found->second.Image;
     }
-    if (queued_.emplace(&room, scale).second)
+    if (!drawing_.contains(&room) && queued_.emplace(&room, scale).second)
         queue_.push_back({&room, scale});
     return nullptr;
 }
 
-bool TRoomThumbnails::MakeSome(int budgetMs)
+void TRoomThumbnails::StartSome(int budgetMs)
 {
+    if (worker_.Busy())
+        return;
     QElapsedTimer timer;
     timer.start();
-    while (!queue_.empty() && timer.elapsed() < budgetMs) {
+    while (!queue_.empty() && worker_.Added() < BatchRooms && timer.elapsed() < budgetMs) {
         const TRequest request = queue_.front();
         queue_.pop_front();
         queued_.erase(request.Room);
-        Make(*request.Room, request.Scale);
+        drawing_.insert(request.Room);
+        worker_.Add(*request.Room, request.Scale);
     }
+    worker_.Start();
+}
+
+bool TRoomThumbnails::Collect()
+{
+    std::optional<std::vector<TRoomPictureWorker::TPicture>> pictures = worker_.Take();
+    if (!pictures)
+        return false;
+    drawing_.clear();
+    for (TRoomPictureWorker::TPicture& picture : *pictures)
+        Keep(picture);
     TrimIfLarge();
-    return !queue_.empty();
+    return true;
+}
+
+void TRoomThumbnails::MakeAll()
+{
+    while (Pending()) {
+        StartSome(1000);
+        worker_.Wait();
+        Collect();
+    }
 }
 
 void TRoomThumbnails::ClearQueue()
@@ -65,23 +87,26 @@ void TRoomThumbnails::ClearQueue()
 void TRoomThumbnails::Clear()
 {
     ClearQueue();
+    worker_.Forget();
+    drawing_.clear();
     entries_.clear();
     bytes_ = 0;
-    picture_->ForgetRoom();
 }
 
-void TRoomThumbnails::Make(TPWRoom& room, int scale)
+void TRoomThumbnails::Keep(TRoomPictureWorker::TPicture& picture)
 {
-    QImage image(RoomWidth / scale, RoomHeight / scale, QImage::Format_RGBA8888);
-    ReducePicture(PaintRoomPassing(*picture_, room), scale, image.bits(), static_cast<std::size_t>(image.bytesPerLine()));
-    TEntry& entry = entries_[&room];
+    QImage image(RoomWidth / picture.Scale, RoomHeight / picture.Scale, QImage::Format_RGBA8888);
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), picture.Rgba.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+    TEntry& entry = entries_[picture.Room];
     bytes_ -= static_cast<std::size_t>(entry.Image.sizeInBytes());
     entry.Image = std::move(image);
     bytes_ += static_cast<std::size_t>(entry.Image.sizeInBytes());
-    entry.Scale = scale;
-    entry.Data = room.Data;
-    entry.TilesetA = GenerationOf(room.TilesetRefA);
-    entry.TilesetB = GenerationOf(room.TilesetRefB);
+    entry.Scale = picture.Scale;
+    entry.Data = picture.Data;
+    entry.TilesetA = picture.TilesetA;
+    entry.TilesetB = picture.TilesetB;
     entry.LastUse = use_;
     ++madeCount_;
 }

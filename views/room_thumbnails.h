@@ -3,33 +3,40 @@
 #include <QImage>
 #include <cstdint>
 #include <deque>
-#include <memory>
+#include <functional>
 #include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
-#include "level/object_collection.h"
 #include "level/room.h"
-#include "render/room_picture.h"
+#include "render/room_picture_worker.h"
 
 namespace rw {
 
 // Reduced pictures of rooms for the rendered map, made on demand and kept per room. A picture
 // stays as long as the room's record and tilesets are those it was made from and the scale is
-// the same, so only changed rooms are drawn again. Making them is left to the owner's idle time,
-// a few rooms at a time, so that the window never waits for a whole screen of rooms.
+// the same, so only changed rooms are drawn again. The rooms asked for are drawn on a thread
+// of their own, a batch at a time: the owner's thread only reads what they need and takes the
+// finished pictures, so the window never waits for a screen of rooms.
 class TRoomThumbnails {
 public:
-    TRoomThumbnails();
-    ~TRoomThumbnails();
+    // `finished` is called on the drawing thread when a batch is done: the owner then calls
+    // Collect on its own thread.
+    explicit TRoomThumbnails(std::function<void()> finished);
 
     // Starts a paint: pictures that the paint does not ask for may be dropped later.
     void BeginPaint() { ++use_; }
     // The room's picture at the scale when one is current, else none; a room without one is
     // queued to be made.
     const QImage* Find(TPWRoom& room, int scale);
-    // Makes queued pictures for about `budgetMs` milliseconds; false when the queue is empty.
-    bool MakeSome(int budgetMs);
-    bool Pending() const { return !queue_.empty(); }
+    // Hands queued rooms to the drawing thread unless it is busy, reading their assets for about
+    // `budgetMs` milliseconds at most.
+    void StartSome(int budgetMs);
+    // Takes the pictures of a finished batch; false when none is finished.
+    bool Collect();
+    // Makes every queued picture before returning.
+    void MakeAll();
+    // Rooms wait to be drawn or are being drawn.
+    bool Pending() const { return !queue_.empty() || worker_.Busy(); }
     // Forgets the queue, as when rooms may have gone: the owner's next paint queues again.
     void ClearQueue();
     // Forgets every picture, as when another level is shown.
@@ -52,17 +59,17 @@ private:
     };
 
     bool Current(const TEntry& entry, const TPWRoom& room, int scale) const;
-    void Make(TPWRoom& room, int scale);
+    void Keep(TRoomPictureWorker::TPicture& picture);
     void TrimIfLarge();
 
-    TPWObjectCollection objects_;
-    std::unique_ptr<TRoomPicture> picture_;
     std::unordered_map<const TPWRoom*, TEntry> entries_;
     std::deque<TRequest> queue_;
     std::unordered_map<const TPWRoom*, int> queued_;
+    std::unordered_set<const TPWRoom*> drawing_;  // in the batch out; a paint meanwhile asks again
     std::uint64_t use_ = 0;
     std::uint64_t madeCount_ = 0;
     std::size_t bytes_ = 0;
+    TRoomPictureWorker worker_;  // last: its thread stops before the rest goes
 };
 
 }  // namespace rw
