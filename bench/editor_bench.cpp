@@ -317,6 +317,18 @@ void WindowLoadLevel(benchmark::State& state)
     }
 }
 
+// The whole window painted, as when the window system exposes it again.
+void WindowRepaint(benchmark::State& state)
+{
+    TEditorWindow editor;
+    TfrmMain& window = editor.window;
+    if (!window.LoadLevel(Levels().Files(Rooms(state)).MapFile))
+        state.SkipWithError("the level did not open");
+    window.repaint();
+    for (auto _ : state)
+        window.repaint();
+}
+
 // The check of `roomwright-cli wallswims` without the load, against the editor's: the check on
 // its thread behind the progress window, the findings into the list, the list shown and every
 // "Processing room" line on the Log page. The longest time the event loop did not turn while the
@@ -440,6 +452,7 @@ int main(int argc, char** argv)
     Register("Editor/GoToRoom", GoToRoom, sizes);
     Register("Floor/CoreLoad", CoreLoad, sizes);
     Register("Editor/WindowLoadLevel", WindowLoadLevel, sizes);
+    Register("Editor/WindowRepaint", WindowRepaint, sizes);
     Register("Floor/CoreWallSwimCheck", CoreWallSwimCheck, sizes);
     Register("Editor/WallSwimCheck", WallSwimCheck, sizes);
     Register("Editor/WallSwimListFill", WallSwimListFill, sizes);

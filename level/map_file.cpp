@@ -2,7 +2,9 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/error.h"
 #include "app/log.h"
@@ -76,6 +78,25 @@ struct TBufferAppender {
     }
 };
 
+// Records counted, to find their places before they are written.
+struct TByteCounter {
+    std::size_t Bytes = 0;
+    void append(const char*, std::size_t size) { Bytes += size; }
+};
+
+// Records written from a place on.
+struct TPointerAppender {
+    char* At;
+    void append(const char* bytes, std::size_t size)
+    {
+        std::memcpy(At, bytes, size);
+        At += size;
+    }
+};
+
+// Below this, starting a thread costs more than the copy it spares.
+constexpr std::size_t RoomsWorthASecondThread = 1000;
+
 // One room as the map file stores it: its header, the size field and its data.
 template <typename TOut>
 void AppendRoomRecord(TOut& out, const TPWRoom& room)
@@ -99,10 +120,26 @@ std::size_t TPWLevel::MapRecordsCapacity() const { return rooms_.size() * (RoomD
 void TPWLevel::FillImage(TLevelImage& image) const
 {
     image.MapName = fileName_.substr(folder_.size());
-    image.MapRecords.clear();
-    image.MapRecords.reserve(MapRecordsCapacity());
-    for (const auto& room : rooms_)
-        AppendRoomRecord(image.MapRecords, *room);
+    // Each record's place first; then two threads copy half of the records each, for a large
+    // map is copied while the editor waits.
+    std::vector<std::size_t> starts(rooms_.size() + 1, 0);
+    for (std::size_t index = 0; index < rooms_.size(); ++index) {
+        TByteCounter counter;
+        AppendRoomRecord(counter, *rooms_[index]);
+        starts[index + 1] = starts[index] + counter.Bytes;
+    }
+    // An image filled before is about as large already: little or nothing is written twice.
+    image.MapRecords.resize(starts.back());
+    const auto copy = [&](std::size_t first, std::size_t last) {
+        TPointerAppender out{image.MapRecords.data() + starts[first]};
+        for (std::size_t index = first; index < last; ++index)
+            AppendRoomRecord(out, *rooms_[index]);
+    };
+    const std::size_t half = rooms_.size() >= RoomsWorthASecondThread ? rooms_.size() / 2 : rooms_.size();
+    {
+        std::jthread second(copy, half, rooms_.size());
+        copy(0, half);
+    }
     image.World = EventParamLines();
     image.Savegame = DefaultSavegameLines();
 }

@@ -102,9 +102,9 @@ void TRecoveryCopies::FillSpare(std::size_t mapBytes)
             return;
         spare = std::exchange(spare_, {});
     }
-    // Writing every byte once faults the pages in here rather than on the editor's thread.
+    // Writing every byte once faults the pages in here rather than on the editor's thread; the
+    // bytes stay, so that filling the image writes them only once more.
     spare.MapRecords.resize(mapBytes);
-    spare.MapRecords.clear();
     std::lock_guard guard(lock_);
     if (spare_.MapRecords.capacity() < spare.MapRecords.capacity())
         spare_ = std::move(spare);

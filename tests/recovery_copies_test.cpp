@@ -130,7 +130,6 @@ TEST_F(RecoveryCopiesTest, APreparedSpareHoldsTheWholeMapAndTheCopiesStillCarryT
     copies.Finish();
     TLevelImage image = copies.SpareImage();
     EXPECT_GE(image.MapRecords.capacity(), level.MapRecordsCapacity());
-    EXPECT_TRUE(image.MapRecords.empty());
     const char* const memory = image.MapRecords.data();
     Edit();
     level.FillImage(image);
@@ -142,6 +141,26 @@ TEST_F(RecoveryCopiesTest, APreparedSpareHoldsTheWholeMapAndTheCopiesStillCarryT
     restored.LoadRecoveryCopy(levelFolder + "map.bin", *copies.NewerCopy(levelFolder, "map.bin"));
     EXPECT_EQ(restored.Rooms()[1]->Data[5], 77);
     EXPECT_EQ(copies.SpareImage().MapRecords.data(), memory) << "a spare large enough is kept as it is";
+}
+
+// A large map is copied by two threads into the image, which may hold anything before: nothing,
+// a larger map, a smaller one.
+TEST_F(RecoveryCopiesTest, AnImageHoldsTheMapRecordsWhateverItHeldBefore)
+{
+    TPWLevel large;
+    std::string records;
+    for (int index = 0; index < 2500; ++index) {
+        const std::int32_t x = index % 70 * 13 - 400;
+        const std::int32_t y = index / 70 * 1001 - 9000;
+        large.AddRoom(x, y, test::PatternRoom(index));
+        records += test::MapRecord("x" + std::to_string(x) + "y" + std::to_string(y), test::PatternRoom(index));
+    }
+    TLevelImage image;
+    for (const std::string& before : {std::string(), std::string(records.size() + 999, 'z'), std::string(10, 'z')}) {
+        image.MapRecords = before;
+        large.FillImage(image);
+        EXPECT_EQ(image.MapRecords, records) << "held " << before.size() << " bytes before";
+    }
 }
 
 TEST_F(RecoveryCopiesTest, AFailedCopyLeavesTheLevelAlone)
