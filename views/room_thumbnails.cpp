@@ -21,7 +21,14 @@ std::uint64_t GenerationOf(const TPWTileset* tileset) { return tileset ? tileset
 
 }  // namespace
 
-TRoomThumbnails::TRoomThumbnails(std::function<void()> finished) : worker_(std::move(finished)) {}
+TRoomThumbnails::TRoomThumbnails(std::function<void()> finished) : finished_(std::move(finished)) {}
+
+TRoomPictureWorker& TRoomThumbnails::Worker()
+{
+    if (!worker_)
+        worker_ = std::make_unique<TRoomPictureWorker>(finished_);
+    return *worker_;
+}
 
 bool TRoomThumbnails::Current(const TEntry& entry, const TPWRoom& room, int scale) const
 {
@@ -43,23 +50,26 @@ const QImage* TRoomThumbnails::Find(TPWRoom& room, int scale)
 
 void TRoomThumbnails::StartSome(int budgetMs)
 {
-    if (worker_.Busy())
+    TRoomPictureWorker& worker = Worker();
+    if (worker.Busy())
         return;
     QElapsedTimer timer;
     timer.start();
-    while (!queue_.empty() && worker_.Added() < BatchRooms && timer.elapsed() < budgetMs) {
+    while (!queue_.empty() && worker.Added() < BatchRooms && timer.elapsed() < budgetMs) {
         const TRequest request = queue_.front();
         queue_.pop_front();
         queued_.erase(request.Room);
         drawing_.insert(request.Room);
-        worker_.Add(*request.Room, request.Scale);
+        worker.Add(*request.Room, request.Scale);
     }
-    worker_.Start();
+    worker.Start();
 }
 
 bool TRoomThumbnails::Collect()
 {
-    std::optional<std::vector<TRoomPictureWorker::TPicture>> pictures = worker_.Take();
+    std::optional<std::vector<TRoomPictureWorker::TPicture>> pictures;
+    if (worker_)
+        pictures = worker_->Take();
     if (!pictures)
         return false;
     drawing_.clear();
@@ -73,7 +83,7 @@ void TRoomThumbnails::MakeAll()
 {
     while (Pending()) {
         StartSome(1000);
-        worker_.Wait();
+        Worker().Wait();
         Collect();
     }
 }
@@ -87,7 +97,8 @@ void TRoomThumbnails::ClearQueue()
 void TRoomThumbnails::Clear()
 {
     ClearQueue();
-    worker_.Forget();
+    if (worker_)
+        worker_->Forget();
     drawing_.clear();
     entries_.clear();
     bytes_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,7 +37,7 @@ public:
     // Makes every queued picture before returning.
     void MakeAll();
     // Rooms wait to be drawn or are being drawn.
-    bool Pending() const { return !queue_.empty() || worker_.Busy(); }
+    bool Pending() const { return !queue_.empty() || (worker_ && worker_->Busy()); }
     // Forgets the queue, as when rooms may have gone: the owner's next paint queues again.
     void ClearQueue();
     // Forgets every picture, as when another level is shown.
@@ -59,6 +60,8 @@ private:
     };
 
     bool Current(const TEntry& entry, const TPWRoom& room, int scale) const;
+    // Made when first needed: a map that never shows pictures keeps no thread and no buffers.
+    TRoomPictureWorker& Worker();
     void Keep(TRoomPictureWorker::TPicture& picture);
     void TrimIfLarge();
 
@@ -69,7 +72,8 @@ private:
     std::uint64_t use_ = 0;
     std::uint64_t madeCount_ = 0;
     std::size_t bytes_ = 0;
-    TRoomPictureWorker worker_;  // last: its thread stops before the rest goes
+    std::function<void()> finished_;
+    std::unique_ptr<TRoomPictureWorker> worker_;  // last: its thread stops before the rest goes
 };
 
 }  // namespace rw
