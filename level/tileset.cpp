@@ -60,9 +60,9 @@ void TPWTileset::Unload()
     Prepared = false;
 }
 
-void TPWTileset::CopyPictureOf(const TPWTileset& other)
+void TPWTileset::SharePictureOf(const TPWTileset& other)
 {
-    Image = other.Image ? std::make_unique<TPngImage>(*other.Image) : nullptr;
+    Image = other.Image;
     generation_ = NewGeneration();
     Loaded = other.Loaded;
     Prepared = other.Prepared;

@@ -26,9 +26,9 @@ public:
     // and throws TError when the file cannot be read, leaving an empty image behind.
     void Load(const std::string& levelFolder, const std::string& gameFolder);
     void Unload();
-    // Takes a copy of the other holder's picture, as read and prepared there, for drawing on
-    // another thread while the other holder may load again.
-    void CopyPictureOf(const TPWTileset& other);
+    // Shares the other holder's picture, as read and prepared there, for drawing on another
+    // thread while the other holder may load again.
+    void SharePictureOf(const TPWTileset& other);
     void PrepareTransparency();
     // Renewed whenever Load or Unload replaces or drops the picture, and never shared with
     // another holder, so a drawing made from it can tell that it is out of date; the picture's
@@ -39,7 +39,9 @@ public:
     const std::uint8_t Number;
     bool Wanted = false;
     bool Loaded = false;
-    std::unique_ptr<TPngImage> Image;
+    // Never changed once read and prepared: loading again makes a new picture, so a holder
+    // that shares the old one keeps it as it was.
+    std::shared_ptr<TPngImage> Image;
     bool Prepared = false;
     TPWLog* const Log;
 

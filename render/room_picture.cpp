@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/error.h"
 #include "level/level.h"
 #include "level/object_collection.h"
 #include "render/layer_painters.h"
@@ -109,13 +108,7 @@ void TRoomPicture::Layout()
     rebuildPending_ = true;
 }
 
-void TRoomPicture::UseLevelOf(TPWRoom& room)
-{
-    if (&room.Level != level_) {
-        level_ = &room.Level;
-        gradientFailed_.reset();
-    }
-}
+void TRoomPicture::UseLevelOf(TPWRoom& room) { level_ = &room.Level; }
 
 void TRoomPicture::SetRoom(TPWRoom& room)
 {
@@ -127,18 +120,14 @@ void TRoomPicture::SetRoom(TPWRoom& room)
 void TRoomPicture::LoadAssets(TPWRoom& room)
 {
     UseLevelOf(room);
-    EnsureTilesets(room);
-    Gradient(room.Param(Background));
-    for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
-        for (int cell = 0; cell < RoomCells; ++cell)
-            if (const std::uint8_t number = room.Data[ObjectOffset(layer, cell)])
-                objects_.Get(room.Data[BankOffset(layer, cell)], number).LoadImage(level_->GameFolder());
+    assets_.Read(room, objects_);
 }
 
 void TRoomPicture::ForgetRoom()
 {
     room_ = nullptr;
     level_ = nullptr;
+    assets_.Forget();
     rebuildPending_ = true;
 }
 
@@ -165,32 +154,16 @@ const TRaster& TRoomPicture::Buffer(int index) const
     return layers_.at(static_cast<std::size_t>(index));
 }
 
-const TPngImage* TRoomPicture::Gradient(std::uint8_t number)
+const TPngImage* TRoomPicture::GradientOf(TPWRoom& room)
 {
-    TPngImage& gradient = level_->Gradients[number];
-    if (readsAssets_ && gradient.Empty() && !gradientFailed_[number]) {
-        try {
-            level_->LoadBackground(number);
-        } catch (const TError&) {
-            gradientFailed_[number] = true;  // the level has logged why
-        }
-    }
-    return &gradient;
+    const std::uint8_t number = room.Param(Background);
+    return readsAssets_ ? assets_.Gradient(room.Level, number) : &room.Level.Gradients[number];
 }
 
-void TRoomPicture::EnsureTilesets(TPWRoom& room)
+void TRoomPicture::ReadTilesetsOf(TPWRoom& room)
 {
-    if (!readsAssets_)
-        return;
-    // A failed load leaves the holder an empty picture, so it is not tried again.
-    for (TPWTileset* tileset : {room.TilesetRefA, room.TilesetRefB}) {
-        if (tileset && !tileset->Image) {
-            try {
-                level_->LoadTileset(tileset->Number);
-            } catch (const TError&) {
-            }
-        }
-    }
+    if (readsAssets_)
+        assets_.ReadTilesets(room);
 }
 
 void TRoomPicture::RebuildLayers()
@@ -205,13 +178,13 @@ void TRoomPicture::RebuildLayers()
     if (wanted(BackgroundLayer))
         for (const TRoomArea& area : areas)
             if (TPWRoom* room = area.RoomOf(*room_))
-                PaintBackground(background_, area, Gradient(room->Param(Background)));
+                PaintBackground(background_, area, GradientOf(*room));
     for (int layer = 0; layer < TileLayerCount; ++layer) {
         if (!wanted(layer))
             continue;
         for (const TRoomArea& area : areas)
             if (TPWRoom* room = area.RoomOf(*room_)) {
-                EnsureTilesets(*room);
+                ReadTilesetsOf(*room);
                 PaintTiles(layers_[layer], area, *room, layer);
             }
     }

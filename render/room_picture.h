@@ -7,6 +7,7 @@
 
 #include "app/color_ref.h"
 #include "render/raster.h"
+#include "render/room_assets.h"
 #include "render/room_layout.h"
 
 namespace rw {
@@ -63,9 +64,9 @@ public:
     // rebuild. True at the start: switching a layer only composes again.
     void SetDrawsHiddenLayers(bool draws) { drawsHiddenLayers_ = draws; }
     bool SetBackgroundVisible(bool visible) { return SetLayerVisible(BackgroundLayer, visible); }
-    // With false, drawing reads no tileset or gradient of its own: another picture's LoadAssets
-    // read them, and what could not be read stays blank. Such a picture changes nothing it
-    // shares, so it may draw on another thread.
+    // With false, drawing reads no tileset or gradient of its own: someone else read them, and
+    // what could not be read stays blank. Such a picture changes no level, so it may draw on
+    // another thread; object pictures it still reads into its collection when they are not there.
     void SetReadsAssets(bool reads) { readsAssets_ = reads; }
 
     bool RebuildPending() const { return rebuildPending_; }
@@ -88,10 +89,11 @@ public:
 private:
     void Layout();
     void UseLevelOf(TPWRoom& room);
-    const TPngImage* Gradient(std::uint8_t number);
-    void EnsureTilesets(TPWRoom& room);
+    const TPngImage* GradientOf(TPWRoom& room);
+    void ReadTilesetsOf(TPWRoom& room);
 
     TPWObjectCollection& objects_;
+    TRoomAssetReader assets_;
     TPWLevel* level_ = nullptr;
     TPWRoom* room_ = nullptr;
     TRoomLayout layout_{false};
@@ -107,9 +109,6 @@ private:
     TColorRef fillColor_ = RgbColor(127, 127, 127);
     bool rebuildPending_ = false;
     bool composePending_ = false;
-    // Gradients of this level whose file could not be read; they stay black instead of being
-    // tried again on every rebuild.
-    std::bitset<256> gradientFailed_;
 };
 
 }  // namespace rw

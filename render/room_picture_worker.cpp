@@ -2,6 +2,7 @@
 
 #include "level/level.h"
 #include "render/map_picture.h"
+#include "render/room_picture.h"
 
 namespace rw {
 
@@ -12,13 +13,8 @@ std::uint64_t GenerationOf(const TPWTileset* tileset) { return tileset ? tileset
 }  // namespace
 
 TRoomPictureWorker::TRoomPictureWorker(std::function<void()> finished)
-    : finished_(std::move(finished)), assetReader_(objects_), painter_(objects_),
-      thread_([this](std::stop_token stop) { Draw(stop); })
+    : finished_(std::move(finished)), thread_([this](std::stop_token stop) { Draw(stop); })
 {
-    for (TRoomPicture* picture : {&assetReader_, &painter_})
-        picture->SetShowNeighbors(false);
-    painter_.SetDrawsHiddenLayers(false);
-    painter_.SetReadsAssets(false);
 }
 
 TRoomPictureWorker::~TRoomPictureWorker()
@@ -44,7 +40,8 @@ void TRoomPictureWorker::Add(TPWRoom& room, int scale)
         copiedTileset_.fill(0);
         copiedGradient_.reset();
     }
-    assetReader_.LoadAssets(room);
+    assets_.ReadTilesets(room);
+    assets_.Gradient(level, room.Param(Background));
     CopyAssetsOf(room);
     auto copy = std::make_unique<TPWRoom>(*copies_, room.X(), room.Y(), room.Data);
     copy->TilesetRefA = room.TilesetRefA ? copies_->Tilesets[room.TilesetRefA->Number].get() : nullptr;
@@ -53,12 +50,12 @@ void TRoomPictureWorker::Add(TPWRoom& room, int scale)
                                         GenerationOf(room.TilesetRefB), {}}});
 }
 
-// A tileset is copied again whenever its holder read it again; a gradient once it is there.
+// A tileset is shared again whenever its holder read it again; a gradient is copied once it is there.
 void TRoomPictureWorker::CopyAssetsOf(const TPWRoom& room)
 {
     for (const TPWTileset* tileset : {room.TilesetRefA, room.TilesetRefB}) {
         if (tileset && copiedTileset_[tileset->Number] != tileset->Generation()) {
-            copies_->Tilesets[tileset->Number]->CopyPictureOf(*tileset);
+            copies_->Tilesets[tileset->Number]->SharePictureOf(*tileset);
             copiedTileset_[tileset->Number] = tileset->Generation();
         }
     }
@@ -116,8 +113,7 @@ void TRoomPictureWorker::Forget()
         batch_.clear();
     }
     added_.clear();
-    painter_.ForgetRoom();
-    assetReader_.ForgetRoom();
+    assets_.Forget();
     copies_.reset();
     source_ = nullptr;
 }
@@ -125,6 +121,11 @@ void TRoomPictureWorker::Forget()
 // A room that fails to draw is left without a picture; its owner asks again on a later paint.
 void TRoomPictureWorker::Draw(std::stop_token stop)
 {
+    // Made here, so that its memory is not faulted in on the caller's thread.
+    TRoomPicture painter(objects_);
+    painter.SetShowNeighbors(false);
+    painter.SetDrawsHiddenLayers(false);
+    painter.SetReadsAssets(false);
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [this] { return drawing_; })) {
         for (TJob& job : batch_) {
@@ -132,7 +133,7 @@ void TRoomPictureWorker::Draw(std::stop_token stop)
                 break;
             lock.unlock();
             try {
-                const TRaster painted = PaintRoomPassing(painter_, *job.Copy);
+                const TRaster painted = PaintRoomPassing(painter, *job.Copy);
                 const int scale = job.Picture.Scale;
                 const auto stride = static_cast<std::size_t>(RoomWidth / scale) * 4;
                 job.Picture.Rgba.resize(stride * static_cast<std::size_t>(RoomHeight / scale));

@@ -13,16 +13,16 @@
 
 #include "level/object_collection.h"
 #include "level/room.h"
-#include "render/room_picture.h"
+#include "render/room_assets.h"
 
 namespace rw {
 
 // Reduced pictures of single rooms (their gradient and eight layers), drawn on a thread of its
-// own. Each room is copied, with the tilesets and gradient it shows, on the caller's thread
-// when it is added, so the caller's level may change, load tilesets or go away while the
-// thread draws. One batch at a time: rooms are added while the worker is idle, then started;
-// `finished` is called on the drawing thread when the batch is done, and Take hands its
-// pictures over.
+// own. Each room is copied, with the gradient it shows and a share of its tilesets' pictures, on
+// the caller's thread when it is added, so the caller's level may change, load tilesets or go away while the
+// thread draws; object pictures and the drawing's buffers belong to the thread alone. One batch
+// at a time: rooms are added while the worker is idle, then started; `finished` is called on
+// the drawing thread when the batch is done, and Take hands its pictures over.
 class TRoomPictureWorker {
 public:
     struct TPicture {
@@ -41,8 +41,8 @@ public:
 
     // A batch is being drawn or waits to be taken.
     bool Busy() const;
-    // Reads what `room` needs (tilesets, gradient, object pictures) and copies it all for the
-    // next batch. Only while not Busy; `scale` is a map scale.
+    // Reads the tilesets and gradient `room` needs into its level when they are not there, and
+    // takes them and a copy of the room for the next batch. Only while not Busy; `scale` is a map scale.
     void Add(TPWRoom& room, int scale);
     std::size_t Added() const { return added_.size(); }
     // Starts drawing the added rooms; nothing when none are added.
@@ -66,10 +66,9 @@ private:
     void Draw(std::stop_token stop);
 
     std::function<void()> finished_;
-    TPWObjectCollection objects_;
-    TRoomPicture assetReader_;  // reads into the caller's level, on the caller's thread
-    TRoomPicture painter_;      // draws the copies, on the drawing thread
-    // The copies' level: the tilesets and gradients the added rooms show, copied from theirs.
+    TRoomAssetReader assets_;  // reads into the caller's level, on the caller's thread
+    TPWObjectCollection objects_;  // the drawing thread's
+    // The copies' level: the tilesets and gradients the added rooms show, taken from theirs.
     std::unique_ptr<TPWLevel> copies_;
     const TPWLevel* source_ = nullptr;
     std::array<std::uint64_t, 256> copiedTileset_{};  // source generations
