@@ -148,6 +148,7 @@ private:
     void actFileNewExecute();
     void actFileOpenInstalledExecute() { OpenInstalledLevel(); }
     void actFileLevelPropertiesExecute();
+    void actFileExportWorldPictureExecute();
     void ShowOpenedLevel();
     void actFileSaveExecute();
     void actFileSaveAsExecute();
@@ -343,6 +344,7 @@ private:
     QAction* actFileSave = nullptr;
     QAction* actFileSaveAs = nullptr;
     QAction* actFileLevelProperties = nullptr;
+    QAction* actFileExportWorldPicture = nullptr;
     QAction* actFileExit = nullptr;
     QAction* actEditUndo = nullptr;
     QAction* actEditRedo = nullptr;

@@ -1,0 +1,181 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <set>
+
+#include "app/files.h"
+#include "level/level.h"
+#include "render/map_picture.h"
+#include "render/map_picture_file.h"
+#include "tests/windows/main_window_fixture.h"
+#include "tools/large_level/large_world.h"
+#include "views/map_view.h"
+#include "windows/export_world_dialog.h"
+
+namespace rw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> FileNames(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class ExportWorldTest : public MainWindowTest {
+protected:
+    // Exports the open level through the dialog at `scale`, with the layer boxes `toggled`
+    // clicked and `file` typed; Enter is OK.
+    void Export(const std::string& file, int scale = 8, std::initializer_list<const char*> toggled = {})
+    {
+        driveDialog = [&](QDialog& dialog) {
+            proposed = Child<QLineEdit>(dialog, "eFile").text();
+            auto& scales = Child<QComboBox>(dialog, "cbScale");
+            scales.setCurrentIndex(scales.findData(scale));
+            for (const char* box : toggled)
+                Click(Child<QCheckBox>(dialog, box));
+            Retype(Child<QLineEdit>(dialog, "eFile"), QString::fromStdString(file));
+            QTest::keyClick(&Child<QLineEdit>(dialog, "eFile"), Qt::Key_Return);
+        };
+        Action("actFileExportWorldPicture").trigger();
+    }
+
+    // A generated level large enough that its picture takes a while.
+    void OpenLargeLevel()
+    {
+        const std::string levelFolder = folder / "Large/";
+        fs::create_directories(levelFolder);
+        TPWLevel generated;
+        large::BuildLargeWorld(generated, 400);
+        generated.SaveToFile(levelFolder + "Map.bin");
+        Open(levelFolder + "Map.bin");
+    }
+
+    QString proposed;
+    const std::string pictures = folder / "pictures/";
+};
+
+TEST_F(ExportWorldTest, TheFileHoldsWhatTheMapPictureWriterWritesForTheSameSettings)
+{
+    Open(meadow);
+    fs::create_directories(pictures);
+    Export(pictures + "meadow", 12, {"chbLayer2", "chbLayerP"});
+    ASSERT_TRUE(errors.Messages.empty()) << errors.Messages.front();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Meadow.png"))) << proposed.toStdString();
+
+    TMapLayers layers;
+    layers.SetVisible(2, false);
+    layers.SetVisible(PassabilityLayer, true);
+    const TLevelMapPicture map(*window->CurrentLevel(), 12);
+    ASSERT_TRUE(WriteMapPicture(map, layers, 1, folder / "expected.png"));
+    EXPECT_EQ(ReadFile(pictures + "meadow.png"), ReadFile(folder / "expected.png"));
+    const QString message = window->statusBar()->currentMessage();
+    EXPECT_TRUE(message.contains(QString::fromStdString(pictures + "meadow.png"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("%1 x %2 pixels").arg(map.Width()).arg(map.Height()))) << message.toStdString();
+}
+
+// The maps' own room pictures would set and drop the passability masks the export's threads use.
+TEST_F(ExportWorldTest, CancelKeepsAnEarlierFileAndTheMapsHoldTheirPicturesMeanwhile)
+{
+    OpenLargeLevel();
+    Find<QTabWidget>("pcMain").setCurrentWidget(&Find("tsLargeMap"));
+    Find<QCheckBox>("chbRenderedMap").click();
+    // Beside the rooms: the map makes few pictures before the export.
+    auto& map = Find<TPWMapView>("mvMainLarge");
+    map.SetCenter(975, 1000);
+    map.repaint();
+    map.MakePendingPictures();
+    const QImage shown = map.grab().toImage();
+    fs::create_directories(pictures);
+    WriteFile(pictures + "world.png", "earlier");
+
+    bool cancelled = false;
+    bool picturesAsked = true;
+    bool stillShown = false;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        if (cancelled || !progress || progress->objectName() != QStringLiteral("dlgExportProgress"))
+            return;
+        map.SetCenter(1000, 1000);
+        map.repaint();
+        picturesAsked = map.PicturesPending();
+        stillShown = map.grab().toImage() == shown;
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        cancelled = true;
+    });
+    cancel.start(1);
+    Export(pictures + "world.png");
+    ASSERT_TRUE(cancelled);
+    EXPECT_FALSE(picturesAsked);
+    EXPECT_TRUE(stillShown) << "the map keeps showing what it showed";
+    EXPECT_EQ(ReadFile(pictures + "world.png"), "earlier");
+    EXPECT_EQ(FileNames(pictures), std::set<std::string>{"world.png"});
+    EXPECT_TRUE(errors.Messages.empty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    map.repaint();
+    EXPECT_TRUE(map.PicturesPending()) << "the map asks again once the export is over";
+}
+
+TEST_F(ExportWorldTest, AFailedExportShowsOneErrorAndLeavesNoFileBehind)
+{
+    Open(meadow);
+    fs::create_directories(pictures);
+    Export(folder / "missing/world.png");
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_NE(errors.Messages[0].find("missing/world.png"), std::string::npos) << errors.Messages[0];
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+
+    errors.Messages.clear();
+    WriteFile(pictures + "world.png", "earlier");
+    {
+        const TFileSizeLimit full(200);
+        Export(pictures + "world.png", 2);
+    }
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_EQ(ReadFile(pictures + "world.png"), "earlier");
+    EXPECT_EQ(FileNames(pictures), std::set<std::string>{"world.png"});
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
+
+TEST(ExportWorldDialog, RefusesTooLargePicturesAndNamesPngFiles)
+{
+    TPWLevel level;
+    level.AddRoom(0, 0, {});
+    level.AddRoom(400, 400, {});  // 401 x 401 rooms: too large at scale 8, not at 10
+    std::string offered;
+    TfrmExportWorld dialog(level, "world", [&](QWidget&, const std::string& proposed) {
+        offered = proposed;
+        return std::string("/pictures/far");
+    }, nullptr);
+    auto& ok = *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    auto& scales = Child<QComboBox>(dialog, "cbScale");
+    EXPECT_EQ(dialog.Scale(), 8);
+    EXPECT_EQ(Child<QLabel>(dialog, "lSize").text(), QStringLiteral("30,075 x 12,030 pixels"));
+    EXPECT_FALSE(Child<QLabel>(dialog, "lTooLarge").isHidden());
+    EXPECT_FALSE(ok.isEnabled());
+    scales.setCurrentIndex(scales.findData(10));
+    EXPECT_TRUE(Child<QLabel>(dialog, "lTooLarge").isHidden());
+    EXPECT_TRUE(ok.isEnabled());
+
+    EXPECT_EQ(dialog.FileName(), "world.png");
+    Child<QPushButton>(dialog, "btnBrowse").click();
+    EXPECT_EQ(offered, "world.png");
+    EXPECT_EQ(dialog.FileName(), "/pictures/far.png");
+    Child<QLineEdit>(dialog, "eFile").clear();
+    EXPECT_FALSE(ok.isEnabled());
+}
+
+}  // namespace
+}  // namespace rw::test
