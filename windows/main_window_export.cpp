@@ -29,15 +29,22 @@ namespace {
 constexpr int ExportedMessageMilliseconds = 10000;
 
 // The maps make their rooms' pictures on this thread, setting and dropping the same passability
-// masks as the export's threads. While the export runs they make none: what they wait for is made
+// masks as the export's threads. While the export runs they make none: what they lack is made
 // first, and then each shows that still picture of itself, its own paints held back.
 class TMapPicturesPaused : public QObject {
 public:
     explicit TMapPicturesPaused(std::initializer_list<TPWMapView*> maps)
     {
         for (TPWMapView* map : maps) {
-            map->MakePendingPictures();
-            stills_.emplace(map, map->grab());
+            // A shown map that has not painted its latest view asks for those pictures as it is
+            // grabbed; a hidden one is not seen until the export is over.
+            QPixmap still;
+            do {
+                map->MakePendingPictures();
+                if (map->isVisible())
+                    still = map->grab();
+            } while (map->PicturesPending());
+            stills_.emplace(map, std::move(still));
             map->installEventFilter(this);
         }
     }

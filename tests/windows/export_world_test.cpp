@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <set>
 
-#include "app/files.h"
 #include "level/level.h"
 #include "render/map_picture.h"
 #include "render/map_picture_file.h"
@@ -62,6 +62,25 @@ protected:
         Open(levelFolder + "Map.bin");
     }
 
+    // Exports to `file`; once the progress window shows, runs `meanwhile` and cancels. False when
+    // the window never showed.
+    bool ExportAndCancel(const std::string& file, const std::function<void()>& meanwhile)
+    {
+        bool cancelled = false;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            QWidget* progress = QApplication::activeModalWidget();
+            if (cancelled || !progress || progress->objectName() != QStringLiteral("dlgExportProgress"))
+                return;
+            meanwhile();
+            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+            cancelled = true;
+        });
+        cancel.start(1);
+        Export(file);
+        return cancelled;
+    }
+
     QString proposed;
     const std::string pictures = folder / "pictures/";
 };
@@ -100,24 +119,14 @@ TEST_F(ExportWorldTest, CancelKeepsAnEarlierFileAndTheMapsHoldTheirPicturesMeanw
     fs::create_directories(pictures);
     WriteFile(pictures + "world.png", "earlier");
 
-    bool cancelled = false;
     bool picturesAsked = true;
     bool stillShown = false;
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&] {
-        QWidget* progress = QApplication::activeModalWidget();
-        if (cancelled || !progress || progress->objectName() != QStringLiteral("dlgExportProgress"))
-            return;
+    ASSERT_TRUE(ExportAndCancel(pictures + "world.png", [&] {
         map.SetCenter(1000, 1000);
         map.repaint();
         picturesAsked = map.PicturesPending();
         stillShown = map.grab().toImage() == shown;
-        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
-        cancelled = true;
-    });
-    cancel.start(1);
-    Export(pictures + "world.png");
-    ASSERT_TRUE(cancelled);
+    }));
     EXPECT_FALSE(picturesAsked);
     EXPECT_TRUE(stillShown) << "the map keeps showing what it showed";
     EXPECT_EQ(ReadFile(pictures + "world.png"), "earlier");
@@ -126,6 +135,18 @@ TEST_F(ExportWorldTest, CancelKeepsAnEarlierFileAndTheMapsHoldTheirPicturesMeanw
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     map.repaint();
     EXPECT_TRUE(map.PicturesPending()) << "the map asks again once the export is over";
+}
+
+// Its page hidden, the map has not yet asked for the pictures around its centre.
+TEST_F(ExportWorldTest, AMapOnAHiddenPageMakesNoPicturesDuringTheExportEither)
+{
+    OpenLargeLevel();
+    Find<QCheckBox>("chbRenderedMap").click();
+    auto& map = Find<TPWMapView>("mvMainLarge");
+    ASSERT_FALSE(map.isVisible());
+    bool picturesAsked = true;
+    ASSERT_TRUE(ExportAndCancel(folder / "world.png", [&] { picturesAsked = map.PicturesPending(); }));
+    EXPECT_FALSE(picturesAsked);
 }
 
 TEST_F(ExportWorldTest, AFailedExportShowsOneErrorAndLeavesNoFileBehind)
