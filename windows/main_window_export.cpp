@@ -88,6 +88,18 @@ std::string ProposedPicturePath(const TPWLevel& level)
 
 int ExportJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
+// Names the work under way for as long as it runs.
+class TRunningWork {
+public:
+    TRunningWork(TBackgroundWork*& slot, TBackgroundWork& work) : slot_(slot) { slot_ = &work; }
+    ~TRunningWork() { slot_ = nullptr; }
+    TRunningWork(const TRunningWork&) = delete;
+    TRunningWork& operator=(const TRunningWork&) = delete;
+
+private:
+    TBackgroundWork*& slot_;
+};
+
 }  // namespace
 
 // The rooms are drawn on other threads while a modal progress window keeps the level as it is and
@@ -111,6 +123,7 @@ void TfrmMain::actFileExportWorldPictureExecute()
                 return !stop.stop_requested();
             });
         });
+        const TRunningWork running(backgroundWork_, work);
         FollowShowingProgress(*this, {QStringLiteral("dlgExportProgress"), QStringLiteral("Export world picture"),
                                       QStringLiteral("Drawing %1 rooms...").arg(map.RoomCount())},
                               {work.Total(), [&work] { return work.Position(); }, [&work] { return work.Ended(); },
@@ -127,6 +140,14 @@ void TfrmMain::actFileExportWorldPictureExecute()
     } catch (const TError& error) {
         ShowError(error.what());
     }
+}
+
+void TfrmMain::StopBackgroundWork()
+{
+    if (!backgroundWork_)
+        return;
+    backgroundWork_->Cancel();
+    backgroundWork_->Wait();
 }
 
 }  // namespace rw

@@ -7,7 +7,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -19,6 +21,7 @@
 #include "tools/large_level/large_world.h"
 #include "views/map_view.h"
 #include "windows/export_world_dialog.h"
+#include "windows/termination.h"
 
 namespace rw::test {
 namespace {
@@ -147,6 +150,31 @@ TEST_F(ExportWorldTest, AMapOnAHiddenPageMakesNoPicturesDuringTheExportEither)
     bool picturesAsked = true;
     ASSERT_TRUE(ExportAndCancel(folder / "world.png", [&] { picturesAsked = map.PicturesPending(); }));
     EXPECT_FALSE(picturesAsked);
+}
+
+// As at a logout: the program ends from the progress window's event loop, unwinding nothing.
+TEST_F(ExportWorldTest, AskedToEndDuringTheExportTheProgramLeavesNoPartialFile)
+{
+    OpenLargeLevel();
+    fs::create_directories(pictures);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // Threads of the pool do not live on in the child, which would wait for them forever.
+    QThreadPool::globalInstance()->waitForDone();
+    const auto exportAndEnd = [this] {
+        EndOnTermination(*window, settings, log);
+        QTimer poll;
+        // Once the picture is being written beside its place.
+        QObject::connect(&poll, &QTimer::timeout, [&poll, this] {
+            if (!FileNames(pictures).empty()) {
+                poll.stop();
+                ::raise(SIGTERM);
+            }
+        });
+        poll.start(1);
+        Export(pictures + "world.png");
+    };
+    EXPECT_EXIT(exportAndEnd(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(FileNames(pictures), std::set<std::string>{});
 }
 
 TEST_F(ExportWorldTest, AFailedExportShowsOneErrorAndLeavesNoFileBehind)
