@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -211,7 +212,9 @@ TEST(ExportWorldDialog, RefusesTooLargePicturesAndNamesPngFiles)
     auto& ok = *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     auto& scales = Child<QComboBox>(dialog, "cbScale");
     EXPECT_EQ(dialog.Scale(), 8);
-    EXPECT_EQ(Child<QLabel>(dialog, "lSize").text(), QStringLiteral("30,075 x 12,030 pixels"));
+    const QLocale locale;
+    EXPECT_EQ(Child<QLabel>(dialog, "lSize").text(),
+              QStringLiteral("%1 x %2 pixels").arg(locale.toString(30075), locale.toString(12030)));
     EXPECT_FALSE(Child<QLabel>(dialog, "lTooLarge").isHidden());
     EXPECT_FALSE(ok.isEnabled());
     scales.setCurrentIndex(scales.findData(10));
