@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -13,8 +12,8 @@
 #include "cli/room_position.h"
 #include "level/level.h"
 #include "level/object_collection.h"
-#include "level/png_image.h"
 #include "render/map_picture.h"
+#include "render/map_picture_file.h"
 #include "render/room_picture.h"
 
 namespace rw::cli {
@@ -25,40 +24,28 @@ namespace {
 constexpr int MaxJobs = 256;
 
 // The labels of the editor's layer strip: B the gradient, 0..7 the room layers, P passability.
-std::array<bool, PictureLayerCount + 1> ParseLayers(const std::string& labels)
+TMapLayers ParseLayers(const std::string& labels)
 {
-    std::array<bool, PictureLayerCount + 1> visible{};  // BackgroundLayer at index 0
+    TMapLayers layers;
+    for (int index = BackgroundLayer; index <= PassabilityLayer; ++index)
+        layers.SetVisible(index, false);
     for (const char label : labels) {
         if (label == 'B' || label == 'b')
-            visible[0] = true;
+            layers.SetVisible(BackgroundLayer, true);
         else if (label == 'P' || label == 'p')
-            visible[1 + PassabilityLayer] = true;
+            layers.SetVisible(PassabilityLayer, true);
         else if (label >= '0' && label <= '7')
-            visible[1 + label - '0'] = true;
+            layers.SetVisible(label - '0', true);
         else
             throw TUsageError("--layers takes the labels B, 0 to 7 and P, not \"" + labels + "\"");
     }
-    return visible;
-}
-
-// A picture of the room alone or with its neighbours' strips, with the layers of the labels.
-void SetUpPicture(TRoomPicture& picture, bool single, const std::string& layers)
-{
-    const auto visible = ParseLayers(layers);
-    picture.SetShowNeighbors(!single);
-    for (int index = BackgroundLayer; index < PictureLayerCount; ++index)
-        picture.SetLayerVisible(index, visible[1 + index]);
+    return layers;
 }
 
 void WriteMap(TPWLevel& level, int scale, const std::string& layers, int jobs, const std::string& file)
 {
-    TPWObjectCollection objects;
-    TRoomPicture picture(objects);
-    SetUpPicture(picture, true, layers);
     const TLevelMapPicture map(level, scale);
-    TPngRowWriter writer(file, map.Width(), map.Height());
-    map.Render(picture, jobs, [&writer](const std::uint8_t* rgba, int rows) { writer.WriteRows(rgba, rows); });
-    writer.Finish();
+    WriteMapPicture(map, ParseLayers(layers), jobs, file);
     PrintJson(TJson{{"written", Latin1ToUtf8(file)}, {"width", map.Width()}, {"height", map.Height()},
                     {"rooms", map.RoomCount()}});
 }
@@ -123,7 +110,8 @@ std::vector<TCommand> AddRenderCommand(CLI::App& app, const TGlobalOptions& opti
                                         const auto level = LoadLevel(args->Level, options, TGraphics::Needed);
                                         TPWObjectCollection objects;
                                         TRoomPicture picture(objects);
-                                        SetUpPicture(picture, args->Single, args->Layers);
+                                        picture.SetShowNeighbors(!args->Single);
+                                        ParseLayers(args->Layers).ApplyTo(picture);
                                         picture.SetRoom(RoomAtPosition(*level, position));
                                         WritePicture(picture.Paint(), args->Output);
                                         PrintJson(TJson{{"written", Latin1ToUtf8(args->Output)}});

@@ -24,6 +24,17 @@ std::optional<TMapBounds> RoomBounds(const TPWLevel& level)
     return bounds;
 }
 
+bool TMapPictureSize::Allowed() const
+{
+    // The sides first: on a sparse map their product alone could overflow.
+    return Width <= MaxMapPicturePixels && Height <= MaxMapPicturePixels && Width * Height <= MaxMapPicturePixels;
+}
+
+TMapPictureSize MapPictureSize(const TMapBounds& bounds, int scale)
+{
+    return {bounds.Columns() * (RoomWidth / scale), bounds.Rows() * (RoomHeight / scale)};
+}
+
 bool IsMapScale(int scale) { return std::ranges::find(MapScales, scale) != std::end(MapScales); }
 
 void ReducePicture(const TRaster& picture, int scale, std::uint8_t* rgba, std::size_t stride)
@@ -74,16 +85,13 @@ TLevelMapPicture::TLevelMapPicture(TPWLevel& level, int scale) : scale_(scale)
     if (!bounds)
         throw TError("The level has no rooms to draw");
     bounds_ = *bounds;
-    const std::int64_t width = bounds_.Columns() * (RoomWidth / scale);
-    const std::int64_t height = bounds_.Rows() * (RoomHeight / scale);
-    // The sides first: on a sparse map their product alone could overflow.
-    if (bounds_.Columns() > MaxMapPicturePixels || bounds_.Rows() > MaxMapPicturePixels ||
-        width * height > MaxMapPicturePixels)
-        throw TError("The map picture would be " + std::to_string(width) + " x " + std::to_string(height) +
+    const TMapPictureSize size = MapPictureSize(bounds_, scale);
+    if (!size.Allowed())
+        throw TError("The map picture would be " + std::to_string(size.Width) + " x " + std::to_string(size.Height) +
                      " pixels, more than the " + std::to_string(MaxMapPicturePixels) +
                      " allowed; choose a larger --scale");
-    width_ = static_cast<int>(width);
-    height_ = static_cast<int>(height);
+    width_ = static_cast<int>(size.Width);
+    height_ = static_cast<int>(size.Height);
     for (const auto& room : level.Rooms())
         if (level.RoomAt(room->X(), room->Y()) == room.get())
             rooms_.push_back(room.get());

@@ -32,6 +32,15 @@ inline constexpr int MapScales[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 24, 30,
 // Larger pictures are refused: 1 GB of pixels.
 inline constexpr std::int64_t MaxMapPicturePixels = 268'435'456;
 
+// The pixels of the map picture of the rooms within `bounds` at a map scale.
+struct TMapPictureSize {
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    // Within MaxMapPicturePixels.
+    bool Allowed() const;
+};
+TMapPictureSize MapPictureSize(const TMapBounds& bounds, int scale);
+
 // Averages each scale × scale square of a picture of drawing-surface pixels into one opaque RGBA
 // pixel, channel by channel, rounded half up. The result, Width/scale × Height/scale pixels, goes
 // to `rgba`, whose rows lie `stride` bytes apart.

@@ -6,8 +6,10 @@
 #include "app/error.h"
 #include "level/png_image.h"
 #include "render/map_picture.h"
+#include "render/map_picture_file.h"
 #include "render/room_picture.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/picture_fixtures.h"
 
 namespace rw {
@@ -131,11 +133,41 @@ TEST(MapPictureLimits, TooLargeEmptyOrWronglyScaledMapsAreRefused)
     } catch (const TError& error) {
         EXPECT_NE(std::string(error.what()).find("larger --scale"), std::string::npos) << error.what();
     }
+    TPWLevel sparse;  // 8388609 rooms a side: pixels of each side that multiply past 64 bits
+    sparse.AddRoom(0, 0, {});
+    sparse.AddRoom(8'388'608, 8'388'608, {});
+    EXPECT_THROW(TLevelMapPicture(sparse, 1), TError);
+    EXPECT_FALSE(MapPictureSize(*RoomBounds(sparse), 1).Allowed());
     TPWLevel wide;
     wide.AddRoom(0, 0, {});
     wide.AddRoom(3000, 0, {});  // 3001 x 1 rooms: 3001 x 240 x 600 pixels pass at scale 2 only
     EXPECT_THROW(TLevelMapPicture(wide, 1), TError);
     EXPECT_EQ(TLevelMapPicture(wide, 2).Width(), 3001 * 300);
+}
+
+// A stop after the first band and one after the last: either leaves the earlier file alone.
+TEST_F(MapPictureTest, WritingReportsEachBandAndAStopLeavesNothingBehind)
+{
+    test::TTempFolder work;
+    const std::string path = work / "map.png";
+    const TLevelMapPicture map(world.Level, 60);
+    std::vector<std::pair<int, int>> reports;
+    ASSERT_TRUE(WriteMapPicture(map, TMapLayers(), 2, path, [&](int written, int total) {
+        reports.emplace_back(written, total);
+        return true;
+    }));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    const std::string complete = test::ReadFile(path);
+
+    TMapLayers others;
+    others.SetVisible(BackgroundLayer, false);
+    for (const int last : {1, 3}) {
+        EXPECT_FALSE(WriteMapPicture(map, others, 2, path, [&](int written, int) { return written < last; }));
+        EXPECT_EQ(test::ReadFile(path), complete) << last;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.Path()), {}), 1) << last;
+    }
+    EXPECT_FALSE(WriteMapPicture(map, others, 2, work / "new.png", [](int, int) { return false; }));
+    EXPECT_FALSE(std::filesystem::exists(work / "new.png"));
 }
 
 TEST_F(MapPictureTest, CommandLineWritesTheMapPicture)

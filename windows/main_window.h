@@ -35,6 +35,7 @@ class QWidget;
 
 namespace rw {
 
+class TBackgroundWork;
 class TCellTool;
 class TClickLabel;
 class TEditCommand;
@@ -89,6 +90,9 @@ public:
     void KeepRecoveryCopies(const std::string& folder);
     // Writes the copy of unsaved work at once and waits until it is on disk.
     void KeepRecoveryCopyNow();
+    // Tells work on another thread (an export) to stop and waits for its end, so that it leaves
+    // no partial file behind: for a program that ends without unwinding. Its failure is raised.
+    void StopBackgroundWork();
     void ShowLogPage();
     void BeginProgress(const QString& text);
     void EndProgress();
@@ -148,6 +152,7 @@ private:
     void actFileNewExecute();
     void actFileOpenInstalledExecute() { OpenInstalledLevel(); }
     void actFileLevelPropertiesExecute();
+    void actFileExportWorldPictureExecute();
     void ShowOpenedLevel();
     void actFileSaveExecute();
     void actFileSaveAsExecute();
@@ -288,6 +293,8 @@ private:
     int keySeenCode_ = 0;
     // Log lines not yet on the Log page: a large batch goes there a slice an event-loop turn.
     QStringList logBacklog_;
+    // The export under way, while its progress window shows.
+    TBackgroundWork* backgroundWork_ = nullptr;
 
     // Components.
     QTabWidget* pcMain = nullptr;
@@ -343,6 +350,7 @@ private:
     QAction* actFileSave = nullptr;
     QAction* actFileSaveAs = nullptr;
     QAction* actFileLevelProperties = nullptr;
+    QAction* actFileExportWorldPicture = nullptr;
     QAction* actFileExit = nullptr;
     QAction* actEditUndo = nullptr;
     QAction* actEditRedo = nullptr;

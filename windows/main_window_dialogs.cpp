@@ -37,6 +37,10 @@ TMainWindowDialogs TMainWindowDialogs::Standard()
                                                    QStringLiteral("Pallowen Level (Map.bin);;Any file (*)"), nullptr,
                                                    QFileDialog::DontConfirmOverwrite));
     };
+    dialogs.ChoosePictureFile = [](QWidget& parent, const std::string& proposedPath) {
+        return PathOf(QFileDialog::getSaveFileName(&parent, {}, QFile::decodeName(proposedPath.c_str()),
+                                                   QStringLiteral("PNG picture (*.png);;Any file (*)")));
+    };
     dialogs.ChooseFolder = [](QWidget& parent, const std::string& folder) {
         return PathOf(QFileDialog::getExistingDirectory(&parent, {}, QFile::decodeName(folder.c_str())));
     };

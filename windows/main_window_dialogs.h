@@ -20,6 +20,8 @@ struct TMainWindowDialogs {
     std::function<std::string(QWidget& parent, const std::string& folder)> ChooseOpenFile;
     std::function<std::string(QWidget& parent, const std::string& proposedPath)> ChooseSaveFile;
     std::function<std::string(QWidget& parent, const std::string& folder)> ChooseFolder;
+    // A PNG picture to write, starting at the name given.
+    std::function<std::string(QWidget& parent, const std::string& proposedPath)> ChoosePictureFile;
     std::function<TSaveAnswer(QWidget& parent, const QString& question)> AskSaveChanges;
     std::function<void(QWidget& parent, const QString& text)> ShowMessage;
     // The installed-level dialog's ShowModal.

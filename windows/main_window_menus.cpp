@@ -61,6 +61,8 @@ void TfrmMain::CreateActions()
     Handle(actFileSaveAs, &TfrmMain::actFileSaveAsExecute);
     actFileLevelProperties = MakeAction("actFileLevelProperties", "File", QStringLiteral("Level properties..."));
     Handle(actFileLevelProperties, &TfrmMain::actFileLevelPropertiesExecute);
+    actFileExportWorldPicture = MakeAction("actFileExportWorldPicture", "File", QStringLiteral("Export world picture..."));
+    Handle(actFileExportWorldPicture, &TfrmMain::actFileExportWorldPictureExecute);
     actFileExit = MakeAction("actFileExit", "File", QStringLiteral("E&xit"));
     actFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     Handle(actFileExit, &TfrmMain::actFileExitExecute);
@@ -166,7 +168,8 @@ void TfrmMain::CreateMenus()
     bar->setObjectName(QStringLiteral("mMain"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addActions({actFileNew, actFileOpen, actFileOpenInstalled, actFileSave, actFileSaveAs, actFileLevelProperties});
+    file->addActions({actFileNew, actFileOpen, actFileOpenInstalled, actFileSave, actFileSaveAs, actFileLevelProperties,
+                      actFileExportWorldPicture});
     file->addSeparator();
     for (int k = 1; k <= 5; ++k) {
         QAction* item = file->addAction(QString());

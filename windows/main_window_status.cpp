@@ -66,7 +66,8 @@ void TfrmMain::UpdateCommandStates()
     const TPWLevel* level = CurrentLevel();
     const bool rooms = level && !level->Rooms().empty();
     for (QAction* action : {actViewShifts, actViewPowerups, actCheckWallSwim, actCheckL3Grass, actCheckUnassignedEvents,
-                            actToolsDuplicateAllRooms, actToolsMultiRoomParam, actGotoRoom, actGotoNextRoom, actGotoPreviousRoom})
+                            actToolsDuplicateAllRooms, actToolsMultiRoomParam, actGotoRoom, actGotoNextRoom, actGotoPreviousRoom,
+                            actFileExportWorldPicture})
         action->setEnabled(rooms && action->property("handled").toBool());
     for (QAction* action : {actEditDeleteRooms, actEditMoveRooms, actEditFindReplace})
         action->setEnabled(rooms && action->property("handled").toBool());

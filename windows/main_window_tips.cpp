@@ -24,6 +24,7 @@ void TfrmMain::SetToolTips()
         {actFileSave, "Write the level's map, World.ini and DefaultSavegame.ini"},
         {actFileSaveAs, "Write the level into another folder, with its own graphics"},
         {actFileLevelProperties, "The world's name and author, and the powers a new game starts with"},
+        {actFileExportWorldPicture, "Write the whole level as one PNG picture, each room reduced, with the layers chosen"},
         {actFileExit, "Close Roomwright, asking about unsaved changes first"},
         {actEditUndo, "Take back the last change (Ctrl+Z, also in the script memos)"},
         {actEditRedo, "Do again what was taken back (Ctrl+Y or Ctrl+Shift+Z)"},

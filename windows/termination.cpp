@@ -47,6 +47,10 @@ void KeepWorkAndEnd(TfrmMain& window, TSettings& settings, TPWLog& log)
     } catch (...) {
     }
     try {
+        window.StopBackgroundWork();
+    } catch (...) {
+    }
+    try {
         StoreWindowPlace(window, settings);
         settings.Save();
     } catch (...) {

@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeysTest,
                                          TDialogCase{"move_rooms", TWay::Action, "actEditMoveRooms"},
                                          TDialogCase{"new_level", TWay::Action, "actFileNew"},
                                          TDialogCase{"level_properties", TWay::Action, "actFileLevelProperties"},
+                                         TDialogCase{"export_world", TWay::Action, "actFileExportWorldPicture"},
                                          TDialogCase{"add_room", TWay::Action, "actEditAddRoom"},
                                          TDialogCase{"find_replace", TWay::Action, "actEditFindReplace"},
                                          TDialogCase{"installed_levels", TWay::InstalledLevels, nullptr},
@@ -188,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TMnemonicCase{"actViewSettings", "chbAllowWebVersionCheck", Qt::Key_C, Alone, TOutcome::Rejected},
                     TMnemonicCase{"actViewSettings", "ePWDir", Qt::Key_C, Qt::AltModifier, TOutcome::Rejected},
                     TMnemonicCase{"actFileNew", "eFolder", Qt::Key_B, Alone, TOutcome::StaysOpen},
-                    TMnemonicCase{"actFileLevelProperties", "eName", Qt::Key_A, Alone, TOutcome::StaysOpen}));
+                    TMnemonicCase{"actFileLevelProperties", "eName", Qt::Key_A, Alone, TOutcome::StaysOpen},
+                    TMnemonicCase{"actFileExportWorldPicture", "eFile", Qt::Key_B, Alone, TOutcome::StaysOpen}));
 
 }  // namespace
 }  // namespace rw::test

@@ -36,6 +36,7 @@ MainWindowTest::MainWindowTest() : settings(folder / "Roomwright.ini", [](const 
     window->Dialogs.ChooseOpenFile = [this](QWidget&, const std::string&) { return openAnswer; };
     window->Dialogs.ChooseSaveFile = [this](QWidget&, const std::string&) { return saveAnswer; };
     window->Dialogs.ChooseFolder = [this](QWidget&, const std::string&) { return folderAnswer; };
+    window->Dialogs.ChoosePictureFile = [this](QWidget&, const std::string&) { return pictureAnswer; };
     window->Dialogs.AskSaveChanges = [this](QWidget&, const QString& question) {
         questions.push_back(question);
         return saveChangesAnswer;

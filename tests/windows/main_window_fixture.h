@@ -85,6 +85,7 @@ protected:
     std::string openAnswer;
     std::string saveAnswer;
     std::string folderAnswer;
+    std::string pictureAnswer;
     TSaveAnswer saveChangesAnswer = TSaveAnswer::Cancel;
     std::vector<QString> questions;
     std::vector<QString> messages;

@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder)
     EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Layer", "GoTo", "&View", "&Check", "&Tools", "&Help"}));
     const auto items = [&](int menu) { return Captions(window->menuBar()->actions()[menu]->menu()->actions()); };
     EXPECT_EQ(items(0), QStringList({"&New...", "&Open...", "Open installed level...", "&Save", "Sa&ve as...",
-                                     "Level properties...", "-",
+                                     "Level properties...", "Export world picture...", "-",
                                      "&1 - ", "&2 - ", "&3 - ", "&4 - ", "&5 - ", "-", "E&xit"}));
     EXPECT_EQ(items(1), QStringList({"&Undo", "&Redo", "-", "Add room...", "Delete rooms", "Move rooms...", "-",
                                      "Find and replace...", "-", "Cu&t", "&Copy", "&Paste", "C&lear", "Select &all cells"}));
@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, WithoutALevelTheStatusBarSaysSoAndTheLevelCommandsAreDisa
     EXPECT_EQ(window->StatusText(1), "(no level loaded)");
     EXPECT_EQ(window->StatusText(2), "---");
     EXPECT_EQ(window->StatusText(3), "---");
-    for (const char* name : {"actFileLevelProperties", "actViewLog", "actCheckWallSwim", "actCheckL3Grass",
+    for (const char* name : {"actFileLevelProperties", "actFileExportWorldPicture", "actViewLog", "actCheckWallSwim", "actCheckL3Grass",
                              "actCheckUnassignedEvents", "actFollowShiftA", "actEditUndo"})
         EXPECT_FALSE(Action(name).isEnabled()) << name;
     for (const char* name : {"actFileNew", "actFileOpen", "actHelpHelp"})
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, ALoadedLevelFillsTheStatusBarAndEnablesItsCommands)
     EXPECT_EQ(Find<TPWRoomView>("rvMain").Room(), window->CurrentRoom());
     EXPECT_EQ(Find<TPWTilesetView>("tvMainA").Tileset(), window->CurrentRoom()->TilesetRefA);
     EXPECT_EQ(Find<TPWMapView>("mvMainLarge").Level(), window->CurrentLevel());
-    for (const char* name : {"actCheckWallSwim", "actCheckL3Grass", "actCheckUnassignedEvents", "actFollowShiftA"})
+    for (const char* name : {"actFileExportWorldPicture", "actCheckWallSwim", "actCheckL3Grass", "actCheckUnassignedEvents", "actFollowShiftA"})
         EXPECT_TRUE(Action(name).isEnabled()) << name;
     EXPECT_FALSE(Action("actFollowShiftB").isEnabled());
 
