@@ -52,7 +52,7 @@ TPWMapView::TPWMapView(QWidget* parent)
     pictureTimer_.setSingleShot(true);
     pictureTimer_.setInterval(0);
     connect(&pictureTimer_, &QTimer::timeout, this,
-            [this] { GuardEvent([this] { thumbnails_->StartSome(PictureBudgetMs); }); });
+            [this] { GuardEvent([this] { StartPictures(); }); });
 }
 
 TPWMapView::~TPWMapView()
@@ -141,12 +141,24 @@ void TPWMapView::MakePendingPictures()
     update();
 }
 
+void TPWMapView::SetPicturesPaused(bool paused)
+{
+    picturesPaused_ = paused;
+    update();
+}
+
+void TPWMapView::StartPictures()
+{
+    if (!picturesPaused_)
+        thumbnails_->StartSome(PictureBudgetMs);
+}
+
 // The next batch is started at once, so the drawing thread works while this one paints.
 void TPWMapView::CollectPictures()
 {
     if (!thumbnails_->Collect())
         return;
-    thumbnails_->StartSome(PictureBudgetMs);
+    StartPictures();
     update();
 }
 

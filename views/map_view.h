@@ -59,6 +59,9 @@ public:
     bool PicturesPending() const;
     // Makes every waiting picture at once and repaints, for tests and benchmarks.
     void MakePendingPictures();
+    // While paused the map reads nothing of its level for new pictures, as while other threads
+    // draw the level: it shows the pictures it has and plain cells for the others.
+    void SetPicturesPaused(bool paused);
     const TRoomThumbnails& Thumbnails() const { return *thumbnails_; }
     // Frame the centre cell.
     bool HighlightCenter() const { return highlightCenter_; }
@@ -96,6 +99,7 @@ private:
     void Paint();
     void PaintRendered(QPainter& painter);
     void CollectPictures();
+    void StartPictures();
     void FillRoomSquares(QPainter& painter, const std::vector<TMapPosition>& positions,
                          const std::function<bool(std::int32_t x, std::int32_t y)>& holdsRoom, const QColor& color) const;
     TCell CellAt(int px, int py) const { return {PixelToRoomX(px), PixelToRoomY(py)}; }
@@ -123,6 +127,7 @@ private:
     int renderedScale_ = 12;
     std::unique_ptr<TRoomThumbnails> thumbnails_;
     QTimer pictureTimer_;
+    bool picturesPaused_ = false;
 };
 
 }  // namespace rw

@@ -1,14 +1,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPainter>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <algorithm>
 #include <initializer_list>
-#include <map>
 #include <thread>
+#include <vector>
 
 #include "app/background_work.h"
 #include "app/error.h"
@@ -28,50 +26,24 @@ namespace {
 
 constexpr int ExportedMessageMilliseconds = 10000;
 
-// The maps make their rooms' pictures on this thread, setting and dropping the same passability
-// masks as the export's threads. While the export runs they make none: what they lack is made
-// first, and then each shows that still picture of itself, its own paints held back.
-class TMapPicturesPaused : public QObject {
+// Other threads draw the level meanwhile: the maps read nothing of it for new pictures.
+class TMapPicturesPaused {
 public:
-    explicit TMapPicturesPaused(std::initializer_list<TPWMapView*> maps)
+    explicit TMapPicturesPaused(std::initializer_list<TPWMapView*> maps) : maps_(maps)
     {
-        for (TPWMapView* map : maps) {
-            // A shown map that has not painted its latest view asks for those pictures as it is
-            // grabbed; a hidden one is not seen until the export is over.
-            QPixmap still;
-            do {
-                map->MakePendingPictures();
-                if (map->isVisible())
-                    still = map->grab();
-            } while (map->PicturesPending());
-            stills_.emplace(map, std::move(still));
-            map->installEventFilter(this);
-        }
+        for (TPWMapView* map : maps_)
+            map->SetPicturesPaused(true);
     }
-    ~TMapPicturesPaused() override
+    ~TMapPicturesPaused()
     {
-        for (const auto& [map, still] : stills_) {
-            map->removeEventFilter(this);
-            map->update();
-        }
+        for (TPWMapView* map : maps_)
+            map->SetPicturesPaused(false);
     }
     TMapPicturesPaused(const TMapPicturesPaused&) = delete;
     TMapPicturesPaused& operator=(const TMapPicturesPaused&) = delete;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        auto* map = static_cast<QWidget*>(watched);
-        QPainter painter(map);
-        painter.fillRect(map->rect(), map->palette().window());
-        painter.drawPixmap(0, 0, stills_.at(map));
-        return true;
-    }
-
 private:
-    std::map<QWidget*, QPixmap> stills_;
+    std::vector<TPWMapView*> maps_;
 };
 
 // The picture is named after the level's folder, in the user's pictures folder when there is one.

@@ -21,6 +21,7 @@
 #include "tests/windows/main_window_fixture.h"
 #include "tools/large_level/large_world.h"
 #include "views/map_view.h"
+#include "views/room_thumbnails.h"
 #include "windows/export_world_dialog.h"
 #include "windows/termination.h"
 
@@ -108,49 +109,35 @@ TEST_F(ExportWorldTest, TheFileHoldsWhatTheMapPictureWriterWritesForTheSameSetti
     EXPECT_TRUE(message.contains(QStringLiteral("%1 x %2 pixels").arg(map.Width()).arg(map.Height()))) << message.toStdString();
 }
 
-// The maps' own room pictures would set and drop the passability masks the export's threads use.
-TEST_F(ExportWorldTest, CancelKeepsAnEarlierFileAndTheMapsHoldTheirPicturesMeanwhile)
+// The export's threads read the level and the tilesets that the maps' pictures would read into it.
+TEST_F(ExportWorldTest, CancelKeepsAnEarlierFileAndTheMapsReadNothingMeanwhile)
 {
     OpenLargeLevel();
     Find<QTabWidget>("pcMain").setCurrentWidget(&Find("tsLargeMap"));
     Find<QCheckBox>("chbRenderedMap").click();
-    // Beside the rooms: the map makes few pictures before the export.
     auto& map = Find<TPWMapView>("mvMainLarge");
     map.SetCenter(975, 1000);
     map.repaint();
     map.MakePendingPictures();
-    const QImage shown = map.grab().toImage();
+    const std::uint64_t madeBefore = map.Thumbnails().MadeCount();
     fs::create_directories(pictures);
     WriteFile(pictures + "world.png", "earlier");
 
-    bool picturesAsked = true;
-    bool stillShown = false;
+    std::uint64_t madeMeanwhile = 0;
     ASSERT_TRUE(ExportAndCancel(pictures + "world.png", [&] {
         map.SetCenter(1000, 1000);
         map.repaint();
-        picturesAsked = map.PicturesPending();
-        stillShown = map.grab().toImage() == shown;
+        QTest::qWait(100);
+        madeMeanwhile = map.Thumbnails().MadeCount() - madeBefore;
     }));
-    EXPECT_FALSE(picturesAsked);
-    EXPECT_TRUE(stillShown) << "the map keeps showing what it showed";
+    EXPECT_EQ(madeMeanwhile, 0u);
     EXPECT_EQ(ReadFile(pictures + "world.png"), "earlier");
     EXPECT_EQ(FileNames(pictures), std::set<std::string>{"world.png"});
     EXPECT_TRUE(errors.Messages.empty());
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     map.repaint();
-    EXPECT_TRUE(map.PicturesPending()) << "the map asks again once the export is over";
-}
-
-// Its page hidden, the map has not yet asked for the pictures around its centre.
-TEST_F(ExportWorldTest, AMapOnAHiddenPageMakesNoPicturesDuringTheExportEither)
-{
-    OpenLargeLevel();
-    Find<QCheckBox>("chbRenderedMap").click();
-    auto& map = Find<TPWMapView>("mvMainLarge");
-    ASSERT_FALSE(map.isVisible());
-    bool picturesAsked = true;
-    ASSERT_TRUE(ExportAndCancel(folder / "world.png", [&] { picturesAsked = map.PicturesPending(); }));
-    EXPECT_FALSE(picturesAsked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return map.Thumbnails().MadeCount() > madeBefore; }, 10000))
+        << "the map makes its pictures once the export is over";
 }
 
 // As at a logout: the program ends from the progress window's event loop, unwinding nothing.
