@@ -18,13 +18,28 @@ constexpr std::size_t EdgeStart[EdgeCount] = {0, ColumnWords, 2 * ColumnWords, 2
 constexpr std::size_t EdgeWords[EdgeCount] = {ColumnWords, ColumnWords, RowWords, RowWords};
 constexpr std::size_t RoomWords = 2 * ColumnWords + 2 * RowWords;
 
+// The rooms of a large level are long out of the cache when their edges are read, and the
+// cells along an edge lie scattered over the collision and object layers, too scattered for
+// the processor to fetch them ahead by itself: so ask for a room's layers a few rooms early.
+constexpr std::size_t PrefetchAhead = 4;
+constexpr std::size_t CacheLine = 64;
+
+void PrefetchEdgeCells(const TPWRoom& room)
+{
+    const std::uint8_t* data = room.Data.data();
+    for (std::size_t offset = TileOffset(3, 0); offset < RoomDataSize; offset += CacheLine)
+        __builtin_prefetch(data + offset);
+}
+
 }  // namespace
 
-TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * RoomWords)
+TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * RoomWords), indexes_(level.Rooms().size())
 {
     const auto& rooms = level.Rooms();
     TEdgeBits reader;
     for (std::size_t index = 0; index < rooms.size(); ++index) {
+        if (index + PrefetchAhead < rooms.size())
+            PrefetchEdgeCells(*rooms[index + PrefetchAhead]);
         const TPWRoom& room = *rooms[index];
         std::uint64_t* words = bits_.data() + index * RoomWords;
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})

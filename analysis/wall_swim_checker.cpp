@@ -52,23 +52,27 @@ void TWallSwimChecker::PrepareTilesets(TPWLevel& level)
 
 void TWallSwimChecker::Check(TPWLevel& level, std::stop_token stop)
 {
-    const auto& rooms = level.Rooms();
     PrepareTilesets(level);
-    const TRoomEdges edges(level);
+    CheckRooms(level, TRoomEdges(level), 0, level.Rooms().size(), stop);
+}
+
+void TWallSwimChecker::CheckRooms(const TPWLevel& level, const TRoomEdges& edges, std::size_t first,
+                                  std::size_t last, std::stop_token stop)
+{
+    const auto& rooms = level.Rooms();
     // Few edges have more than one finding. Room for one an edge spares copying the list as it
     // grows, and capacity that is never written takes no memory.
-    findings_.reserve(findings_.size() + rooms.size() * EdgeCount);
+    findings_.reserve(findings_.size() + (last - first) * EdgeCount);
     const int total = static_cast<int>(rooms.size());
-    for (int i = 0; i < total && !stop.stop_requested(); ++i) {
-        TPWRoom& room = *rooms[static_cast<std::size_t>(i)];
+    for (std::size_t i = first; i < last && !stop.stop_requested(); ++i) {
+        TPWRoom& room = *rooms[i];
         if (log_)
             log_->Add(LogInfo, "Processing room [" + std::to_string(room.X()) + ", " + std::to_string(room.Y()) + "]");
         if (OnProgress)
-            OnProgress(*this, i, total, "Searching for possible wallswims");
+            OnProgress(*this, static_cast<int>(i), total, "Searching for possible wallswims");
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
             if (const TPWRoom* neighbor = room.Neighbor[edge])
-                ScanEdge(room, edge, edges.Edge(static_cast<std::size_t>(i), edge),
-                         edges.Edge(edges.IndexOf(*neighbor), Opposite(edge)));
+                ScanEdge(room, edge, edges.Edge(i, edge), edges.Edge(edges.IndexOf(*neighbor), Opposite(edge)));
     }
 }
 

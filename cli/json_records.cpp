@@ -1,5 +1,6 @@
 #include "cli/json_records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -12,6 +13,14 @@ namespace {
 constexpr std::size_t FlushSize = 1 << 16;
 
 }  // namespace
+
+TJsonRecordPrinter::TJsonRecordPrinter()
+    : output_([](std::string_view text) {
+          std::cout << text;
+          std::cout.flush();
+      })
+{
+}
 
 void TJsonRecordPrinter::Record()
 {
@@ -34,10 +43,20 @@ void TJsonRecordPrinter::Key(std::string_view key)
 
 void TJsonRecordPrinter::Field(std::string_view key, std::int64_t value)
 {
-    Key(key);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text_.append(digits, end);
+    // Written in one piece: a large level prints millions of fields, and appending the key,
+    // its quotes and the digits one by one costs more than working them out.
+    constexpr std::size_t MostDigits = 20;
+    const std::string_view before = anyField_ ? ",\n    \"" : "\n    \"";
+    const std::string_view after = "\": ";
+    const std::size_t start = text_.size();
+    text_.resize(start + before.size() + key.size() + after.size() + MostDigits);
+    char* out = text_.data() + start;
+    out = std::copy(before.begin(), before.end(), out);
+    out = std::copy(key.begin(), key.end(), out);
+    out = std::copy(after.begin(), after.end(), out);
+    out = std::to_chars(out, text_.data() + text_.size(), value).ptr;
+    text_.resize(static_cast<std::size_t>(out - text_.data()));
+    anyField_ = true;
 }
 
 void TJsonRecordPrinter::Field(std::string_view key, const std::string& utf8)
@@ -52,8 +71,7 @@ void TJsonRecordPrinter::Finish()
         text_ += "[]\n";
     else
         text_ += anyField_ ? "\n  }\n]\n" : "}\n]\n";
-    std::cout << text_;
-    std::cout.flush();
+    output_(text_);
     text_.clear();
 }
 
@@ -61,7 +79,7 @@ void TJsonRecordPrinter::FlushIfFull()
 {
     if (text_.size() < FlushSize)
         return;
-    std::cout << text_;
+    output_(text_);
     text_.clear();
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace rw::cli {
 
-// Prints a JSON array of flat objects to standard output exactly as PrintJson prints the same
-// document, record by record instead of building it first: a large level has hundreds of
-// thousands of findings. Call Record before each object's fields and Finish at the end.
+// Prints a JSON array of flat objects exactly as PrintJson prints the same document, record by
+// record instead of building it first: a large level has hundreds of thousands of findings.
+// Call Record before each object's fields and Finish at the end.
 class TJsonRecordPrinter {
 public:
-    TJsonRecordPrinter() = default;
+    // Takes each piece of the text in turn.
+    using TOutput = std::function<void(std::string_view text)>;
+
+    // To standard output, or to `output`.
+    TJsonRecordPrinter();
+    explicit TJsonRecordPrinter(TOutput output) : output_(std::move(output)) {}
     TJsonRecordPrinter(const TJsonRecordPrinter&) = delete;
     TJsonRecordPrinter& operator=(const TJsonRecordPrinter&) = delete;
 
@@ -26,6 +32,7 @@ private:
     void Key(std::string_view key);
     void FlushIfFull();
 
+    TOutput output_;
     std::string text_;
     bool anyRecord_ = false;
     bool anyField_ = false;
