@@ -1,6 +1,7 @@
 #include "analysis/wall_swim_checker.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "analysis/room_edges.h"
@@ -63,6 +64,17 @@ void TWallSwimChecker::CheckRooms(const TPWLevel& level, const TRoomEdges& edges
     // Few edges have more than one finding. Room for one an edge spares copying the list as it
     // grows, and capacity that is never written takes no memory.
     findings_.reserve(findings_.size() + (last - first) * EdgeCount);
+    // Levels are mostly rows of rooms in list order, so the neighbour on an edge mostly lies as
+    // far from its room in the list as the last room's did: look there before in the index.
+    std::array<std::size_t, EdgeCount> step{};
+    const auto indexOf = [&](std::size_t i, TEdge edge, const TPWRoom& neighbor) {
+        const std::size_t guess = i + step[edge];
+        if (guess < rooms.size() && rooms[guess].get() == &neighbor)
+            return guess;
+        const std::size_t index = edges.IndexOf(neighbor);
+        step[edge] = index - i;
+        return index;
+    };
     const int total = static_cast<int>(rooms.size());
     for (std::size_t i = first; i < last && !stop.stop_requested(); ++i) {
         TPWRoom& room = *rooms[i];
@@ -72,7 +84,7 @@ void TWallSwimChecker::CheckRooms(const TPWLevel& level, const TRoomEdges& edges
             OnProgress(*this, static_cast<int>(i), total, "Searching for possible wallswims");
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
             if (const TPWRoom* neighbor = room.Neighbor[edge])
-                ScanEdge(room, edge, edges.Edge(i, edge), edges.Edge(edges.IndexOf(*neighbor), Opposite(edge)));
+                ScanEdge(room, edge, edges.Edge(i, edge), edges.Edge(indexOf(i, edge, *neighbor), Opposite(edge)));
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     // To standard output, or to `output`.
     TJsonRecordPrinter();
-    explicit TJsonRecordPrinter(TOutput output) : output_(std::move(output)) {}
+    explicit TJsonRecordPrinter(TOutput output);
     TJsonRecordPrinter(const TJsonRecordPrinter&) = delete;
     TJsonRecordPrinter& operator=(const TJsonRecordPrinter&) = delete;
 
@@ -29,11 +29,16 @@ public:
     void Finish();
 
 private:
-    void Key(std::string_view key);
-    void FlushIfFull();
+    // Writes the key and returns where its value goes, with room for `valueBytes`.
+    char* Key(std::string_view key, std::size_t valueBytes);
+    void Append(std::string_view text);
+    // Where `bytes` more go, after printing what the text holds if they do not fit.
+    char* Room(std::size_t bytes);
+    void Flush();
 
     TOutput output_;
-    std::string text_;
+    std::string text_;  // the first used_ bytes are still to print
+    std::size_t used_ = 0;
     bool anyRecord_ = false;
     bool anyField_ = false;
 };
