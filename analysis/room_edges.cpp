@@ -1,5 +1,6 @@
 #include "analysis/room_edges.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "analysis/passability.h"
@@ -33,10 +34,11 @@ void PrefetchEdgeCells(const TPWRoom& room)
 
 }  // namespace
 
-TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * RoomWords), indexes_(level.Rooms().size())
+TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * RoomWords)
 {
     const auto& rooms = level.Rooms();
     TEdgeBits reader;
+    places_.reserve(rooms.size());
     for (std::size_t index = 0; index < rooms.size(); ++index) {
         if (index + PrefetchAhead < rooms.size())
             PrefetchEdgeCells(*rooms[index + PrefetchAhead]);
@@ -44,8 +46,9 @@ TRoomEdges::TRoomEdges(const TPWLevel& level) : bits_(level.Rooms().size() * Roo
         std::uint64_t* words = bits_.data() + index * RoomWords;
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
             reader.Read(room, edge, words + EdgeStart[edge]);
-        indexes_.Add(reinterpret_cast<std::uintptr_t>(&room), index + 1);
+        places_.push_back({reinterpret_cast<std::uintptr_t>(&room), index});
     }
+    std::sort(places_.begin(), places_.end(), [](const TPlace& a, const TPlace& b) { return a.address < b.address; });
 }
 
 std::span<const std::uint64_t> TRoomEdges::Edge(std::size_t index, TEdge edge) const
@@ -55,9 +58,11 @@ std::span<const std::uint64_t> TRoomEdges::Edge(std::size_t index, TEdge edge) c
 
 std::size_t TRoomEdges::IndexOf(const TPWRoom& room) const
 {
-    const std::size_t number = indexes_.Find(reinterpret_cast<std::uintptr_t>(&room));
-    assert(number != 0);
-    return number - 1;
+    const auto address = reinterpret_cast<std::uintptr_t>(&room);
+    const auto place = std::lower_bound(places_.begin(), places_.end(), address,
+                                        [](const TPlace& place, std::uintptr_t wanted) { return place.address < wanted; });
+    assert(place != places_.end() && place->address == address);
+    return place->index;
 }
 
 }  // namespace rw

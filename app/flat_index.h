@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,12 +28,6 @@ template <typename TValue>
 class TFlatIndex {
 public:
     TFlatIndex() : slots_(InitialSlots), seed_(NewHashSeed()) {}
-    // Sized at once for `expected` keys: a table that grows a step at a time gets fresh memory
-    // for each step, which costs more than filling it.
-    explicit TFlatIndex(std::size_t expected)
-        : slots_(std::bit_ceil(std::max(InitialSlots, 2 * expected))), seed_(NewHashSeed())
-    {
-    }
 
     // Adds the key with `value` unless the key is there already; returns whether it was added.
     bool Add(std::uint64_t key, const TValue& value)
