@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "app/flat_index.h"
 #include "app/huge_pages.h"
 #include "level/links.h"
 
@@ -31,10 +30,18 @@ public:
     std::size_t IndexOf(const TPWRoom& room) const;
 
 private:
+    struct TPlace {
+        std::uintptr_t address;
+        std::size_t index;
+    };
+
     // Each room's bits one after another; a large level's come from huge pages, as fresh
     // memory is costly to touch a small page at a time.
     std::vector<std::uint64_t, THugePageAllocator<std::uint64_t>> bits_;
-    TFlatIndex<std::size_t> indexes_;  // index + 1 by the rooms' addresses
+    // The rooms by their addresses. Rooms are made one after another, so their addresses
+    // mostly ascend with the list and this is quick to sort; and unlike a hash table it is
+    // written in order, where a hash table's every entry would miss the cache.
+    std::vector<TPlace> places_;
 };
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "analysis/wall_swim_checker.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "analysis/room_edges.h"
@@ -52,23 +53,38 @@ void TWallSwimChecker::PrepareTilesets(TPWLevel& level)
 
 void TWallSwimChecker::Check(TPWLevel& level, std::stop_token stop)
 {
-    const auto& rooms = level.Rooms();
     PrepareTilesets(level);
-    const TRoomEdges edges(level);
+    CheckRooms(level, TRoomEdges(level), 0, level.Rooms().size(), stop);
+}
+
+void TWallSwimChecker::CheckRooms(const TPWLevel& level, const TRoomEdges& edges, std::size_t first,
+                                  std::size_t last, std::stop_token stop)
+{
+    const auto& rooms = level.Rooms();
     // Few edges have more than one finding. Room for one an edge spares copying the list as it
     // grows, and capacity that is never written takes no memory.
-    findings_.reserve(findings_.size() + rooms.size() * EdgeCount);
+    findings_.reserve(findings_.size() + (last - first) * EdgeCount);
+    // Levels are mostly rows of rooms in list order, so the neighbour on an edge mostly lies as
+    // far from its room in the list as the last room's did: look there before in the index.
+    std::array<std::size_t, EdgeCount> step{};
+    const auto indexOf = [&](std::size_t i, TEdge edge, const TPWRoom& neighbor) {
+        const std::size_t guess = i + step[edge];
+        if (guess < rooms.size() && rooms[guess].get() == &neighbor)
+            return guess;
+        const std::size_t index = edges.IndexOf(neighbor);
+        step[edge] = index - i;
+        return index;
+    };
     const int total = static_cast<int>(rooms.size());
-    for (int i = 0; i < total && !stop.stop_requested(); ++i) {
-        TPWRoom& room = *rooms[static_cast<std::size_t>(i)];
+    for (std::size_t i = first; i < last && !stop.stop_requested(); ++i) {
+        TPWRoom& room = *rooms[i];
         if (log_)
             log_->Add(LogInfo, "Processing room [" + std::to_string(room.X()) + ", " + std::to_string(room.Y()) + "]");
         if (OnProgress)
-            OnProgress(*this, i, total, "Searching for possible wallswims");
+            OnProgress(*this, static_cast<int>(i), total, "Searching for possible wallswims");
         for (const TEdge edge : {EdgeLeft, EdgeRight, EdgeUp, EdgeDown})
             if (const TPWRoom* neighbor = room.Neighbor[edge])
-                ScanEdge(room, edge, edges.Edge(static_cast<std::size_t>(i), edge),
-                         edges.Edge(edges.IndexOf(*neighbor), Opposite(edge)));
+                ScanEdge(room, edge, edges.Edge(i, edge), edges.Edge(indexOf(i, edge, *neighbor), Opposite(edge)));
     }
 }
 

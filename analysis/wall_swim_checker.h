@@ -15,6 +15,7 @@ namespace rw {
 class TPWLevel;
 class TPWLog;
 class TPWRoom;
+class TRoomEdges;
 
 // A stretch of a room's edge that is open on this side while the room beyond is solid right at
 // the border. Coordinates are the room's pixels; one of them is the edge's fixed column or row.
@@ -43,6 +44,11 @@ public:
     // Readies the tilesets of the level's rooms for the check; Check does it too. Another thread
     // may check the level once the thread that renders it has done this.
     static void PrepareTilesets(TPWLevel& level);
+    // Check's comparison alone, for the rooms from `first` up to `last` of the level's list,
+    // with edges made from the level as it is; so a check may start before the level has its
+    // neighbours, or be shared out.
+    void CheckRooms(const TPWLevel& level, const TRoomEdges& edges, std::size_t first, std::size_t last,
+                    std::stop_token stop = {});
 
     int Count() const { return static_cast<int>(findings_.size()); }
     const TWallSwim& operator[](int index) const { return findings_[static_cast<std::size_t>(index)]; }

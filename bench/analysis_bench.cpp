@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "analysis/level_find.h"
@@ -7,6 +8,7 @@
 #include "analysis/powerup_list.h"
 #include "analysis/room_duplicator.h"
 #include "analysis/room_selection.h"
+#include "analysis/wall_swim_beside_load.h"
 #include "analysis/wall_swim_checker.h"
 #include "bench/bench_levels.h"
 #include "bench/benchmarks.h"
@@ -59,6 +61,35 @@ void WallSwimCheck(benchmark::State& state)
         benchmark::DoNotOptimize(checker.Count());
     }
     state.SetItemsProcessed(state.iterations() * RoomCount(level));
+}
+
+// The load of `info`, without graphics, as the floor of the next case.
+void LoadWithoutGraphics(benchmark::State& state)
+{
+    const std::string& mapFile = Levels().Files(static_cast<std::int32_t>(state.range(0))).MapFile;
+    for (auto _ : state) {
+        auto level = std::make_unique<TPWLevel>(nullptr, GameFolder());
+        level->LoadFromFile(mapFile, TGraphicsLoading::Skip);
+        state.PauseTiming();
+        level.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same load with the wall-swim check beside it, as `wallswims` runs them.
+void WallSwimBesideLoad(benchmark::State& state)
+{
+    const std::string& mapFile = Levels().Files(static_cast<std::int32_t>(state.range(0))).MapFile;
+    for (auto _ : state) {
+        auto level = std::make_unique<TPWLevel>(nullptr, GameFolder());
+        auto check = std::make_unique<TWallSwimBesideLoad>(*level);
+        level->LoadFromFile(mapFile, TGraphicsLoading::Skip);
+        benchmark::DoNotOptimize(check->Wait().Count());
+        state.PauseTiming();
+        check.reset();
+        level.reset();
+        state.ResumeTiming();
+    }
 }
 
 void ShiftListRebuild(benchmark::State& state)

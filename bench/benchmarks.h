@@ -22,6 +22,9 @@ void RecoveryWrite(benchmark::State& state);
 void RoomAt(benchmark::State& state);
 void BuildPassabilityMask(benchmark::State& state);
 void WallSwimCheck(benchmark::State& state);
+// The load of `info`, and the same load with the check beside it on a second thread.
+void LoadWithoutGraphics(benchmark::State& state);
+void WallSwimBesideLoad(benchmark::State& state);
 void ShiftListRebuild(benchmark::State& state);
 void PowerupScan(benchmark::State& state);
 void FindOnEveryLayer(benchmark::State& state);

@@ -38,6 +38,9 @@ int main(int argc, char** argv)
     Register("Level/RoomAt", RoomAt, sizes);
     Register("Analysis/BuildPassabilityMask", BuildPassabilityMask, sizes);
     Register("Analysis/WallSwimCheck", WallSwimCheck, sizes);
+    // Wall time, and the processor time of both threads.
+    Register("Floor/LoadWithoutGraphics", LoadWithoutGraphics, sizes)->UseRealTime()->MeasureProcessCPUTime();
+    Register("Analysis/WallSwimBesideLoad", WallSwimBesideLoad, sizes)->UseRealTime()->MeasureProcessCPUTime();
     Register("Analysis/ShiftListRebuild", ShiftListRebuild, sizes);
     Register("Analysis/PowerupScan", PowerupScan, sizes);
     Register("Analysis/FindOnEveryLayer", FindOnEveryLayer, sizes);

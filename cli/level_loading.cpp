@@ -50,10 +50,19 @@ std::string GameFolderOf(const TGlobalOptions& options, const std::string& mapFi
     return GameFolderAboveWorlds(mapFile);
 }
 
-std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options, TGraphics graphics)
+TError GraphicsNeeded(const TError& error)
+{
+    return TError(std::string("This command needs the game's graphics (give the game folder with --game-folder): ") +
+                  error.what());
+}
+
+std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options, TGraphics graphics,
+                                    const std::function<void(TPWLevel&)>& beforeLoad)
 {
     const std::string mapFile = LevelMapFile(level);
     auto loaded = std::make_unique<TPWLevel>(options.Log, GameFolderOf(options, mapFile));
+    if (beforeLoad)
+        beforeLoad(*loaded);
     loaded->LoadFromFile(mapFile, TGraphicsLoading::Skip);
     if (graphics != TGraphics::NotNeeded) {
         try {
@@ -62,9 +71,7 @@ std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptio
             else
                 loaded->LoadTilesets();
         } catch (const TError& error) {
-            throw TError(std::string("This command needs the game's graphics (give the game folder with "
-                                     "--game-folder): ") +
-                         error.what());
+            throw GraphicsNeeded(error);
         }
     }
     return loaded;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "cli/commands.h"
 
 namespace rw {
+class TError;
 class TPWLevel;
 }
 
@@ -24,9 +26,13 @@ enum class TGraphics { NotNeeded, Tilesets, Needed };
 
 // Loads LEVEL, a level folder (its map file found without regard to case) or the map file,
 // with the game folder of GameFolderOf. Graphics are read only when needed; a failure to read
-// them says that the command needs them.
+// them says that the command needs them. `beforeLoad` gets the empty level first.
 std::unique_ptr<TPWLevel> LoadLevel(const std::string& level, const TGlobalOptions& options,
-                                    TGraphics graphics = TGraphics::NotNeeded);
+                                    TGraphics graphics = TGraphics::NotNeeded,
+                                    const std::function<void(TPWLevel&)>& beforeLoad = {});
+
+// The error a command raises when it cannot read the graphics it needs.
+TError GraphicsNeeded(const TError& error);
 
 // Saves through the level's own save into OUTDIR, creating it, never over the level's own
 // folder; returns the map file written.

@@ -81,6 +81,12 @@ void TPWLevel::Progress(int step, const std::string& text)
         OnProgress(*this, step, LoadStepCount, text);
 }
 
+void TPWLevel::Reached(TLoadStage stage)
+{
+    if (OnLoadStage)
+        OnLoadStage(*this, stage);
+}
+
 void TPWLevel::LogLine(int level, const std::string& text) const
 {
     if (Log)
@@ -122,6 +128,7 @@ void TPWLevel::Load(TGraphicsLoading graphics)
     }
     Progress(0, "Loading tiles");
     LoadTiles();
+    Reached(TLoadStage::RoomsRead);
     Progress(1, "Loading event params");
     LoadEventParams();
     Progress(2, "Loading tilesets");
@@ -136,6 +143,7 @@ void TPWLevel::Load(TGraphicsLoading graphics)
     LogLine(LogInfo, "TPWLevel.LoadFromFile(): updating rooms from data...");
     for (const auto& room : rooms_)
         room->UpdateFromData();
+    Reached(TLoadStage::NeighborsResolved);
     Shifts.Rebuild(*this);
 }
 

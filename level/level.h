@@ -36,6 +36,17 @@ inline constexpr int GradientCount = 256;
 // draws none of them, but holds everything else and saves byte for byte as it was read.
 enum class TGraphicsLoading { Load, Skip };
 
+// How far a load has got. From each stage on, until the load returns, the load changes none of
+// what the stage names, so another thread may read it meanwhile.
+enum class TLoadStage {
+    // The room list and each room's cells, objects and parameters. A load without graphics
+    // leaves the tilesets alone from here on, so another thread may read them (LoadTilesets).
+    RoomsRead,
+    // Besides, everything each room has: its script lines, warps and neighbours. Only the
+    // level's shift list is left to make.
+    NeighborsResolved,
+};
+
 // A room taken out of a level, with the place it had in the room list.
 struct TDetachedRoom {
     std::size_t Index = 0;
@@ -144,6 +155,8 @@ public:
     // then having no script lines.
     bool PictureOnly = false;
     TProgress OnProgress;
+    // Called by the loading thread as a load reaches each stage.
+    std::function<void(TPWLevel& level, TLoadStage stage)> OnLoadStage;
     bool Modified = false;
     TMultiEvent<TPWLevel> OnChanged;
     // Lets views that show the level forget it before it goes.
@@ -154,6 +167,7 @@ private:
 
     void SetFileName(const std::string& path);
     void Progress(int step, const std::string& text);
+    void Reached(TLoadStage stage);
     void LogLine(int level, const std::string& text) const;
     // The level's own file of that name, found without regard to case.
     std::string LevelFilePath(const std::string& name) const;

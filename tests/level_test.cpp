@@ -85,6 +85,26 @@ TEST_F(LevelFilesTest, LoadingAnnouncesItsStepsAndLogsThem)
     EXPECT_FALSE(level.Modified);
 }
 
+// Another thread may start on each part of the level as soon as the load has made it whole.
+TEST_F(LevelFilesTest, LoadStagesComeOnceTheirPartsAreWhole)
+{
+    WriteLevel(folder.Path());
+    TPWLevel level(nullptr, test::TestGameFolder());
+    std::vector<std::string> events;
+    level.OnProgress = [&events](TPWLevel&, int step, int, const std::string&) { events.push_back(std::to_string(step)); };
+    level.OnLoadStage = [&events](TPWLevel& loading, TLoadStage stage) {
+        const auto& rooms = loading.Rooms();
+        const bool resolved = stage == TLoadStage::NeighborsResolved;
+        events.push_back(resolved ? "neighbours" : "rooms");
+        EXPECT_EQ(rooms.size(), 2u);
+        EXPECT_EQ(rooms[1]->Data, PatternRoom(2));
+        EXPECT_EQ(rooms[0]->ScriptLines, resolved ? TStringList{"Key=1"} : TStringList{});
+        EXPECT_EQ(rooms[0]->Neighbor[EdgeRight], resolved ? rooms[1].get() : nullptr);
+    };
+    level.LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip);
+    EXPECT_EQ(events, (std::vector<std::string>{"0", "rooms", "1", "2", "3", "4", "5", "neighbours"}));
+}
+
 TEST_F(LevelFilesTest, FilesAreFoundWithoutRegardToCase)
 {
     WriteLevel(folder.Path());

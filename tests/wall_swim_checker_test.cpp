@@ -4,6 +4,7 @@
 #include <stop_token>
 
 #include "analysis/passability.h"
+#include "analysis/room_edges.h"
 #include "analysis/wall_swim_checker.h"
 #include "app/log.h"
 #include "level/level.h"
@@ -192,7 +193,8 @@ std::vector<TWallSwim> FindingsFromWholeMasks(const TPWLevel& level)
 
 // Random tiles and objects in a block of rooms with a warp, so that runs start and end
 // everywhere along the edges, across the boundaries of the checker's 64-bit words as well.
-TEST_F(WallSwimCheckerTest, FindingsEqualThoseOfTheWholeMasks)
+// Rooms with random collision tiles and objects that alter passage, and a warp.
+void AddRandomRooms(TPWLevel& level)
 {
     std::mt19937 random(7);
     const std::uint8_t tiles[] = {Open, Open, Solid, Gap10To13, Gap19To23, Gap20To23, Gap10To12};
@@ -217,9 +219,29 @@ TEST_F(WallSwimCheckerTest, FindingsEqualThoseOfTheWholeMasks)
     warped.Data[ObjectOffset(4, 0)] = WarpObject;
     warped.Data[BankOffset(4, 0)] = 0;
     warped.ScriptLines = {"WarpX(U)=2", "WarpY(U)=2"};
+}
+
+TEST_F(WallSwimCheckerTest, FindingsEqualThoseOfTheWholeMasks)
+{
+    AddRandomRooms(level);
     const std::vector<TWallSwim> findings = Check();
     EXPECT_GT(findings.size(), 20u);
     EXPECT_EQ(findings, FindingsFromWholeMasks(level));
+}
+
+// Parts of the rooms checked apart, one after another, give the findings of one check.
+TEST_F(WallSwimCheckerTest, RoomsCheckedInPartsGiveTheFindingsOfOneCheck)
+{
+    AddRandomRooms(level);
+    const std::vector<TWallSwim> whole = Check();
+    const TRoomEdges edges(level);
+    std::vector<TWallSwim> parts;
+    for (const auto& [first, last] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 5}, {5, 6}, {6, 6}, {6, 12}}) {
+        TWallSwimChecker part(nullptr);
+        part.CheckRooms(level, edges, first, last);
+        parts.insert(parts.end(), part.Findings().begin(), part.Findings().end());
+    }
+    EXPECT_EQ(parts, whole);
 }
 
 }  // namespace

@@ -561,9 +561,15 @@ class CliTest(unittest.TestCase):
             solid[750 + row * 25] = 1  # tile 1 of tileset 1 down the left column
         game = Path(GAME.name)
         (game / "Data" / "Tilesets" / "Tileset1.png").write_bytes(png(384, 192))
-        findings = self.json_of("wallswims", self.level(map_bytes=map_of((0, 0, open_room), (1, 0, bytes(solid)))))
+        folder = self.level(map_bytes=map_of((0, 0, open_room), (1, 0, bytes(solid))))
+        findings = self.json_of("wallswims", folder)
+        # With a log the check runs after the load instead of beside it, and prints the same.
+        logged, plain = run("--log", "wallswims", folder), run("wallswims", folder)
         (game / "Data" / "Tilesets" / "Tileset1.png").write_bytes(png(2, 2))
         self.assertEqual(findings, [{"RoomX": 0, "RoomY": 0, "X1": 599, "Y1": 0, "X2": 599, "Y2": 239}])
+        self.assertEqual(logged.returncode, 0)
+        self.assertIn(b"Processing room [1, 0]", logged.stderr)
+        self.assertEqual(logged.stdout, plain.stdout)
 
     def test_render_map_writes_the_same_file_with_any_number_of_threads(self):
         # Rows of different lengths with gaps, so that bands hold few rooms or none.
