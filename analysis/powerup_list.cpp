@@ -1,7 +1,10 @@
 #include "analysis/powerup_list.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "app/two_halves.h"
 #include "level/level.h"
 
 namespace rw {
@@ -34,6 +37,8 @@ bool IsPowerupObject(std::uint8_t object) { return InRange(object, FirstPower, L
 
 bool IsPowerup(std::uint8_t bank, std::uint8_t object) { return bank == 0 && IsPowerupObject(object); }
 
+constexpr std::size_t RoomsWorthASecondThread = 2000;
+
 // Most layers hold no powerup: a test of the whole layer spares them the cell-by-cell walk. It is
 // written with byte masks so that the compiler tests many cells at a time.
 bool MayHoldPowerup(const std::uint8_t* objects, const std::uint8_t* banks)
@@ -49,12 +54,11 @@ bool MayHoldPowerup(const std::uint8_t* objects, const std::uint8_t* banks)
     return any != 0;
 }
 
-}  // namespace
-
-void TPowerupList::Scan(const TPWLevel& level)
+void ScanRooms(const std::vector<std::unique_ptr<TPWRoom>>& rooms, std::size_t first, std::size_t last,
+               std::vector<TPowerup>& entries)
 {
-    entries_.clear();
-    for (const auto& room : level.Rooms())
+    for (std::size_t index = first; index < last; ++index) {
+        const TPWRoom* room = rooms[index].get();
         for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer) {
             const std::uint8_t* objects = room->Data.data() + ObjectOffset(layer, 0);
             const std::uint8_t* banks = room->Data.data() + BankOffset(layer, 0);
@@ -62,8 +66,21 @@ void TPowerupList::Scan(const TPWLevel& level)
                 continue;
             for (int cell = 0; cell < RoomCells; ++cell)
                 if (IsPowerup(banks[cell], objects[cell]))
-                    entries_.push_back({objects[cell], room->X(), room->Y(), layer, cell % RoomColumns, cell / RoomColumns});
+                    entries.push_back({objects[cell], room->X(), room->Y(), layer, cell % RoomColumns, cell / RoomColumns});
         }
+    }
+}
+
+}  // namespace
+
+void TPowerupList::Scan(const TPWLevel& level)
+{
+    entries_.clear();
+    std::vector<TPowerup> later;
+    InTwoHalves(level.Rooms().size(), RoomsWorthASecondThread, [&](std::size_t first, std::size_t last) {
+        ScanRooms(level.Rooms(), first, last, first == 0 ? entries_ : later);
+    });
+    entries_.insert(entries_.end(), later.begin(), later.end());
 }
 
 std::string PowerupName(std::int32_t kind)

@@ -212,8 +212,13 @@ void TPendingFile::Commit()
 
 TPendingFile WriteTextLines(const std::string& path, const TStringList& lines)
 {
+    return WriteText(path, JoinLinesCrLf(lines));
+}
+
+TPendingFile WriteText(const std::string& path, std::string_view text)
+{
     TPendingFile file(path);
-    file.Write(JoinLinesCrLf(lines));
+    file.Write(text);
     file.Close();
     return file;
 }

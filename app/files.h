@@ -68,5 +68,7 @@ private:
 
 // Writes lines with CR LF endings to a pending file for `path`.
 TPendingFile WriteTextLines(const std::string& path, const TStringList& lines);
+// Writes the text as it stands to a pending file for `path`.
+TPendingFile WriteText(const std::string& path, std::string_view text);
 
 }  // namespace rw

@@ -70,7 +70,7 @@ void TPWLevel::LoadDefaultSavegame()
 
 TPendingFile TPWLevel::SaveDefaultSavegame()
 {
-    return WriteLevelTextFile(LevelFilePath("DefaultSavegame.ini"), DefaultSavegameLines());
+    return WriteLevelTextFile(LevelFilePath("DefaultSavegame.ini"), JoinLinesCrLf(DefaultSavegameLines()));
 }
 
 TStringList TPWLevel::DefaultSavegameLines() const

@@ -65,10 +65,10 @@ TStringList TPWLevel::ReadLevelTextFile(const std::string& path) const
     }
 }
 
-TPendingFile TPWLevel::WriteLevelTextFile(const std::string& path, const TStringList& lines) const
+TPendingFile TPWLevel::WriteLevelTextFile(const std::string& path, std::string_view text) const
 {
     try {
-        return WriteTextLines(path, lines);
+        return WriteText(path, text);
     } catch (const TError& error) {
         LogLine(LogError, std::string("!!! Exception received: \"") + error.what() + "\" !!!");
         throw;

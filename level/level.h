@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/files.h"
@@ -173,10 +174,12 @@ private:
     std::string LevelFilePath(const std::string& name) const;
     // Reading and writing World.ini and DefaultSavegame.ini; a failure is logged, then raised.
     TStringList ReadLevelTextFile(const std::string& path) const;
-    TPendingFile WriteLevelTextFile(const std::string& path, const TStringList& lines) const;
+    TPendingFile WriteLevelTextFile(const std::string& path, std::string_view text) const;
 
     void Load(TGraphicsLoading graphics);
-    TStringList EventParamLines() const;
+    // World.ini's text into `text`, whose memory is used again: a large level's file holds a
+    // hundred thousand lines, which a recovery copy takes on the editor's thread.
+    void FillEventParamText(std::string& text) const;
     TStringList DefaultSavegameLines() const;
     void LoadTiles();
     TPendingFile SaveTiles();

@@ -18,8 +18,8 @@ void WriteLevelImage(const TLevelImage& image, const std::string& folder)
         throw TError("Cannot write level tile file \"" + mapPath + "\": out of memory");
     }
     map.Close();
-    TPendingFile world = WriteTextLines(ResolveInFolder(folder, "World.ini"), image.World);
-    TPendingFile savegame = WriteTextLines(ResolveInFolder(folder, "DefaultSavegame.ini"), image.Savegame);
+    TPendingFile world = WriteText(ResolveInFolder(folder, "World.ini"), image.World);
+    TPendingFile savegame = WriteText(ResolveInFolder(folder, "DefaultSavegame.ini"), image.Savegame);
     TPendingFile* const files[] = {&map, &world, &savegame};
     CommitTogether(files);
 }

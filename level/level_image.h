@@ -11,8 +11,8 @@ namespace rw {
 struct TLevelImage {
     std::string MapName;     // the map file's own name, as the level's folder spells it
     std::string MapRecords;  // the map's rooms, not yet compressed
-    TStringList World;
-    TStringList Savegame;
+    std::string World;       // World.ini as written, lines ending in CR LF
+    std::string Savegame;    // DefaultSavegame.ini likewise
 };
 
 // Writes the image's files into `folder`, which must exist, as a save does: either all three

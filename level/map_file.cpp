@@ -2,12 +2,12 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/error.h"
 #include "app/log.h"
+#include "app/two_halves.h"
 #include "level/gzip_member.h"
 #include "level/level.h"
 #include "level/map_stream.h"
@@ -94,7 +94,6 @@ struct TPointerAppender {
     }
 };
 
-// Below this, starting a thread costs more than the copy it spares.
 constexpr std::size_t RoomsWorthASecondThread = 1000;
 
 // One room as the map file stores it: its header, the size field and its data.
@@ -120,8 +119,7 @@ std::size_t TPWLevel::MapRecordsCapacity() const { return rooms_.size() * (RoomD
 void TPWLevel::FillImage(TLevelImage& image) const
 {
     image.MapName = fileName_.substr(folder_.size());
-    // Each record's place first; then two threads copy half of the records each, for a large
-    // map is copied while the editor waits.
+    // Each record's place first; then two threads copy half of the records each.
     std::vector<std::size_t> starts(rooms_.size() + 1, 0);
     for (std::size_t index = 0; index < rooms_.size(); ++index) {
         TByteCounter counter;
@@ -135,13 +133,9 @@ void TPWLevel::FillImage(TLevelImage& image) const
         for (std::size_t index = first; index < last; ++index)
             AppendRoomRecord(out, *rooms_[index]);
     };
-    const std::size_t half = rooms_.size() >= RoomsWorthASecondThread ? rooms_.size() / 2 : rooms_.size();
-    {
-        std::jthread second(copy, half, rooms_.size());
-        copy(0, half);
-    }
-    image.World = EventParamLines();
-    image.Savegame = DefaultSavegameLines();
+    InTwoHalves(rooms_.size(), RoomsWorthASecondThread, copy);
+    FillEventParamText(image.World);
+    image.Savegame = JoinLinesCrLf(DefaultSavegameLines());
 }
 
 void TPWLevel::LoadTiles()

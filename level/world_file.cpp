@@ -136,25 +136,38 @@ void TPWLevel::DeriveNameAndAuthor()
     }
 }
 
-TPendingFile TPWLevel::SaveEventParams() { return WriteLevelTextFile(LevelFilePath("World.ini"), EventParamLines()); }
-
-TStringList TPWLevel::EventParamLines() const
+TPendingFile TPWLevel::SaveEventParams()
 {
-    TStringList lines{"[World]"};
-    lines.insert(lines.end(), WorldLines.begin(), WorldLines.end());
-    lines.emplace_back();
-    lines.emplace_back("[Cutscene Music]");
-    lines.insert(lines.end(), CutsceneMusicLines.begin(), CutsceneMusicLines.end());
-    lines.emplace_back();
+    std::string text;
+    FillEventParamText(text);
+    return WriteLevelTextFile(LevelFilePath("World.ini"), text);
+}
+
+void TPWLevel::FillEventParamText(std::string& text) const
+{
+    text.clear();
+    const auto add = [&text](std::string_view line) {
+        text += line;
+        text += "\r\n";
+    };
+    const auto addAll = [&add](const TStringList& lines) {
+        for (const std::string& line : lines)
+            add(line);
+    };
+    add("[World]");
+    addAll(WorldLines);
+    add({});
+    add("[Cutscene Music]");
+    addAll(CutsceneMusicLines);
+    add({});
     for (const auto& room : rooms_) {
         if (room->ScriptLines.empty())
             continue;
-        lines.push_back(RoomSectionName(room->X(), room->Y()));
-        lines.insert(lines.end(), room->ScriptLines.begin(), room->ScriptLines.end());
-        lines.emplace_back();
+        add(RoomSectionName(room->X(), room->Y()));
+        addAll(room->ScriptLines);
+        add({});
     }
-    lines.insert(lines.end(), OtherLines.begin(), OtherLines.end());
-    return lines;
+    addAll(OtherLines);
 }
 
 }  // namespace rw

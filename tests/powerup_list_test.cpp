@@ -47,6 +47,26 @@ TEST(PowerupListTest, ListsEveryPowerupInScanOrderAndNothingElse)
     EXPECT_EQ(list.Count(), 0);
 }
 
+// A large level is scanned in two halves at once; the list keeps the rooms' order.
+TEST(PowerupListTest, ALargeLevelListsItsPowerupsInRoomOrder)
+{
+    TPWLevel level;
+    std::vector<TPowerup> expected;
+    for (int index = 0; index < 4999; ++index) {
+        TRoomData data{};
+        const int layer = 4 + index % 4;
+        const int cell = index % RoomCells;
+        const auto kind = static_cast<std::uint8_t>(index % 3 ? PowerupKindOfPower(index % PowerCount) : 0);
+        Place(data, layer, cell % RoomColumns, cell / RoomColumns, 0, kind);
+        level.AddRoom(index % 97, index / 97, data);
+        if (kind)
+            expected.push_back({kind, index % 97, index / 97, layer, cell % RoomColumns, cell / RoomColumns});
+    }
+    TPowerupList list;
+    list.Scan(level);
+    EXPECT_EQ(list.Entries(), expected);
+}
+
 TEST(PowerupListTest, NamesFollowTheStartingPowers)
 {
     const char* names[] = {"Run", "WallClimb", "DblJump", "HighJump", "Eye", "Detector",
