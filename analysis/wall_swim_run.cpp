@@ -4,36 +4,29 @@
 
 namespace rw {
 
-TWallSwimRun::TWallSwimRun(TPWLevel& level, TPWLog* log)
-    : checker_(log), total_(static_cast<int>(level.Rooms().size()))
+namespace {
+
+// The rooms to check, once the tilesets the thread reads are there.
+int RoomsReadied(TPWLevel& level)
 {
     TWallSwimChecker::PrepareTilesets(level);
-    checker_.OnProgress = [this](TWallSwimChecker&, int position, int, const std::string&) {
-        position_.store(position, std::memory_order_relaxed);
-    };
-    thread_ = std::jthread([this, &level](std::stop_token stop) { Run(stop, level); });
+    return static_cast<int>(level.Rooms().size());
 }
 
-void TWallSwimRun::Run(std::stop_token stop, TPWLevel& level)
-{
-    try {
-        checker_.Check(level, stop);
-        complete_ = !stop.stop_requested();
-        if (complete_)
-            position_.store(total_, std::memory_order_relaxed);
-    } catch (...) {
-        failure_ = std::current_exception();
-    }
-    ended_.store(true, std::memory_order_release);
-}
+}  // namespace
 
-bool TWallSwimRun::Wait()
+TWallSwimRun::TWallSwimRun(TPWLevel& level, TPWLog* log)
+    : checker_(log), work_(RoomsReadied(level), [this, &level](std::stop_token stop, std::atomic<int>& position) {
+          checker_.OnProgress = [&position](TWallSwimChecker&, int room, int, const std::string&) {
+              position.store(room, std::memory_order_relaxed);
+          };
+          checker_.Check(level, stop);
+          if (stop.stop_requested())
+              return false;
+          position.store(work_.Total(), std::memory_order_relaxed);
+          return true;
+      })
 {
-    if (thread_.joinable())
-        thread_.join();
-    if (failure_)
-        std::rethrow_exception(failure_);
-    return complete_;
 }
 
 }  // namespace rw

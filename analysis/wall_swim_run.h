@@ -1,10 +1,7 @@
 #pragma once
 
-#include <atomic>
-#include <exception>
-#include <thread>
-
 #include "analysis/wall_swim_checker.h"
+#include "app/background_work.h"
 
 namespace rw {
 
@@ -14,32 +11,22 @@ namespace rw {
 class TWallSwimRun {
 public:
     TWallSwimRun(TPWLevel& level, TPWLog* log);
-    ~TWallSwimRun() = default;
-    TWallSwimRun(const TWallSwimRun&) = delete;
-    TWallSwimRun& operator=(const TWallSwimRun&) = delete;
 
     // The room the check is at and the number of rooms; any thread may ask.
-    int Position() const { return position_.load(std::memory_order_relaxed); }
-    int Total() const { return total_; }
+    int Position() const { return work_.Position(); }
+    int Total() const { return work_.Total(); }
     // Whether the check has ended, done, cancelled or failed; Wait then returns at once.
-    bool Ended() const { return ended_.load(std::memory_order_acquire); }
+    bool Ended() const { return work_.Ended(); }
     // Ends the check at the next room.
-    void Cancel() { thread_.request_stop(); }
+    void Cancel() { work_.Cancel(); }
     // Waits for the end; true when the check went through every room, and Checker() holds its
     // findings. A failure of the check is raised here.
-    bool Wait();
+    bool Wait() { return work_.Wait(); }
     const TWallSwimChecker& Checker() const { return checker_; }
 
 private:
-    void Run(std::stop_token stop, TPWLevel& level);
-
     TWallSwimChecker checker_;
-    const int total_;
-    std::atomic<int> position_{0};
-    std::atomic<bool> ended_{false};
-    std::exception_ptr failure_;
-    bool complete_ = false;
-    std::jthread thread_;  // last: it starts once everything above is made
+    TBackgroundWork work_;  // last: its thread starts once the checker is made
 };
 
 }  // namespace rw

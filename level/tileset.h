@@ -30,10 +30,10 @@ public:
     // thread while the other holder may load again.
     void SharePictureOf(const TPWTileset& other);
     void PrepareTransparency();
-    // Renewed whenever Load or Unload replaces or drops the picture, and never shared with
-    // another holder, so a drawing made from it can tell that it is out of date; the picture's
-    // address cannot, since a new one may be made where the old one was. Replace Image only
-    // through Load and Unload.
+    // Renewed whenever Load, Unload or SharePictureOf replaces or drops the picture, and never
+    // shared with another holder, so a drawing made from it can tell that it is out of date; the
+    // picture's address cannot, since a new one may be made where the old one was. Replace Image
+    // only through those.
     std::uint64_t Generation() const { return generation_; }
 
     const std::uint8_t Number;

@@ -9,7 +9,7 @@
 #include "render/map_picture.h"
 #include "render/room_picture.h"
 #include "tests/support/fixtures.h"
-#include "tools/large_level/large_world.h"
+#include "tests/support/generated_level.h"
 
 namespace rw {
 namespace {
@@ -23,9 +23,7 @@ class MapRenderThreadTest : public testing::Test {
 protected:
     MapRenderThreadTest()
     {
-        TPWLevel generated;
-        large::BuildLargeWorld(generated, RoomCount);
-        generated.SaveToFile(folder / "Map.bin");
+        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
     }
 
     std::unique_ptr<TPWLevel> Load()

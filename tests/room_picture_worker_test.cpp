@@ -12,7 +12,7 @@
 #include "render/room_picture.h"
 #include "render/room_picture_worker.h"
 #include "tests/support/fixtures.h"
-#include "tools/large_level/large_world.h"
+#include "tests/support/generated_level.h"
 
 namespace rw {
 namespace {
@@ -25,9 +25,7 @@ class RoomPictureWorkerTest : public testing::Test {
 protected:
     RoomPictureWorkerTest()
     {
-        TPWLevel generated;
-        large::BuildLargeWorld(generated, RoomCount);
-        generated.SaveToFile(folder / "Map.bin");
+        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
     }
 
     std::unique_ptr<TPWLevel> Load()

@@ -8,7 +8,7 @@
 #include "app/error.h"
 #include "level/level.h"
 #include "tests/support/fixtures.h"
-#include "tools/large_level/large_world.h"
+#include "tests/support/generated_level.h"
 
 namespace rw {
 namespace {
@@ -20,9 +20,7 @@ class WallSwimBesideLoadTest : public testing::Test {
 protected:
     WallSwimBesideLoadTest()
     {
-        TPWLevel generated;
-        large::BuildLargeWorld(generated, RoomCount);
-        generated.SaveToFile(folder / "Map.bin");
+        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
     }
 
     test::TTempFolder folder;

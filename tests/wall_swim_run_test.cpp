@@ -6,7 +6,7 @@
 #include "analysis/wall_swim_run.h"
 #include "level/level.h"
 #include "tests/support/fixtures.h"
-#include "tools/large_level/large_world.h"
+#include "tests/support/generated_level.h"
 
 namespace rw {
 namespace {
@@ -18,9 +18,7 @@ class WallSwimRunTest : public testing::Test {
 protected:
     WallSwimRunTest()
     {
-        TPWLevel generated;
-        large::BuildLargeWorld(generated, RoomCount);
-        generated.SaveToFile(folder / "Map.bin");
+        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
         level.LoadFromFile(folder / "Map.bin");
     }
 

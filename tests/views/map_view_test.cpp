@@ -254,37 +254,16 @@ TEST_F(MapViewTest, RenderedRoomsShowAPlainCellUntilTheirPictureIsMadeOnceAndAga
     EXPECT_FALSE(view.PicturesPending());
     EXPECT_EQ(view.Thumbnails().MadeCount(), 2u) << "kept while the rooms stay as they were";
 
+    // Without anybody waiting for it, the picture comes from the drawing thread by an event.
     room.Data[ObjectOffset(4, 0)] = 1;
     level.MarkChanged();
     Grab();
-    view.MakePendingPictures();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !view.PicturesPending(); }, 10000));
     EXPECT_EQ(view.Thumbnails().MadeCount(), 3u) << "only the changed room again";
     Wheel(view, 120, Qt::ControlModifier);
     Grab();
     view.MakePendingPictures();
     EXPECT_EQ(view.Thumbnails().MadeCount(), 5u) << "both at the new scale";
-}
-
-// Without anybody waiting for them, the pictures come from the drawing thread by events.
-TEST_F(MapViewTest, RenderedPicturesArriveThroughTheEventLoop)
-{
-    TPWRoom& room = AddRoom(1000, 1000);
-    AddRoom(1001, 1000);
-    view.SetLevel(level);
-    view.SetCenter(1000, 1000);
-    view.SetMapStyle(msRendered);
-    view.SetHighlightCenter(false);
-    const QPoint inside(int(view.RoomToPixelX(1001)) + 20, int(view.RoomToPixelY(1000)) + 10);
-    EXPECT_EQ(Grab().pixel(inside), Room);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !view.PicturesPending(); }, 10000));
-    EXPECT_EQ(view.Thumbnails().MadeCount(), 2u);
-    EXPECT_EQ(Grab().pixel(inside), qRgb(0, 0, 0));
-
-    room.Data[ObjectOffset(4, 0)] = 1;
-    level.MarkChanged();
-    Grab();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !view.PicturesPending(); }, 10000));
-    EXPECT_EQ(view.Thumbnails().MadeCount(), 3u);
 }
 
 TEST_F(MapViewTest, RenderedStyleGoesToSelectsAndFramesInItsGeometry)

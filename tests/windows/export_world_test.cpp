@@ -19,7 +19,7 @@
 #include "render/map_picture.h"
 #include "render/map_picture_file.h"
 #include "tests/windows/main_window_fixture.h"
-#include "tools/large_level/large_world.h"
+#include "tests/support/generated_level.h"
 #include "views/map_view.h"
 #include "views/room_thumbnails.h"
 #include "windows/export_world_dialog.h"
@@ -61,9 +61,7 @@ protected:
     {
         const std::string levelFolder = folder / "Large/";
         fs::create_directories(levelFolder);
-        TPWLevel generated;
-        large::BuildLargeWorld(generated, 400);
-        generated.SaveToFile(levelFolder + "Map.bin");
+        test::SaveGeneratedLevel(400, levelFolder + "Map.bin");
         Open(levelFolder + "Map.bin");
     }
 
