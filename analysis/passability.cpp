@@ -231,8 +231,10 @@ void EdgeCell(const TPWRoom& room, const TTileAlpha& alpha, const TEdgePlace& pl
 
 bool AltersPassage(const TPWRoom& room, int cell)
 {
+    // No rule names object 0, which most cells hold: their banks are not worth a read.
     for (int layer = TileLayerCount; layer < TileLayerCount + ObjectLayerCount; ++layer)
-        if (RuleFor(room.Data[BankOffset(layer, cell)], room.Data[ObjectOffset(layer, cell)]))
+        if (const std::uint8_t object = room.Data[ObjectOffset(layer, cell)];
+            object != 0 && RuleFor(room.Data[BankOffset(layer, cell)], object))
             return true;
     return false;
 }
