@@ -8,7 +8,6 @@
 #include "level/object_collection.h"
 #include "render/map_picture.h"
 #include "render/room_picture.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/generated_level.h"
 
 namespace rw {
@@ -21,17 +20,7 @@ constexpr int Scale = 24;
 // yet: the map's drawing reads them itself before its threads start.
 class MapRenderThreadTest : public testing::Test {
 protected:
-    MapRenderThreadTest()
-    {
-        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
-    }
-
-    std::unique_ptr<TPWLevel> Load()
-    {
-        auto level = std::make_unique<TPWLevel>(nullptr, DEMO_GAME_FOLDER);
-        level->LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip);
-        return level;
-    }
+    std::unique_ptr<TPWLevel> Load() const { return saved.Load(DEMO_GAME_FOLDER); }
 
     // The map drawn with `jobs` threads, its bands one after another.
     std::vector<std::uint8_t> Drawn(int jobs)
@@ -49,7 +38,7 @@ protected:
         return pixels;
     }
 
-    test::TTempFolder folder;
+    const test::TGeneratedLevelFolder saved{RoomCount};
 };
 
 // Each room drawn alone on this thread, reduced into its block: what every number of threads

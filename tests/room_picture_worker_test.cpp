@@ -11,7 +11,6 @@
 #include "render/map_picture.h"
 #include "render/room_picture.h"
 #include "render/room_picture_worker.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/generated_level.h"
 
 namespace rw {
@@ -23,17 +22,7 @@ constexpr int Scale = 8;
 // A generated level with the demo game's tilesets, gradients and objects, none of them read yet.
 class RoomPictureWorkerTest : public testing::Test {
 protected:
-    RoomPictureWorkerTest()
-    {
-        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
-    }
-
-    std::unique_ptr<TPWLevel> Load()
-    {
-        auto level = std::make_unique<TPWLevel>(nullptr, DEMO_GAME_FOLDER);
-        level->LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip);
-        return level;
-    }
+    std::unique_ptr<TPWLevel> Load() const { return saved.Load(DEMO_GAME_FOLDER); }
 
     // Each room of a level of its own drawn on this thread and reduced.
     std::vector<std::vector<std::uint8_t>> DrawnHere()
@@ -51,7 +40,7 @@ protected:
         return pictures;
     }
 
-    test::TTempFolder folder;
+    const test::TGeneratedLevelFolder saved{RoomCount};
     std::atomic<int> finished{0};
     TRoomPictureWorker worker{[this] { ++finished; }};
 };

@@ -18,12 +18,7 @@ constexpr int RoomCount = 3000;
 // A generated level on disk, to be loaded with the check beside the load.
 class WallSwimBesideLoadTest : public testing::Test {
 protected:
-    WallSwimBesideLoadTest()
-    {
-        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
-    }
-
-    test::TTempFolder folder;
+    const test::TGeneratedLevelFolder folder{RoomCount};
 };
 
 TEST_F(WallSwimBesideLoadTest, FindsWhatACheckOfTheLoadedLevelFinds)
@@ -31,7 +26,7 @@ TEST_F(WallSwimBesideLoadTest, FindsWhatACheckOfTheLoadedLevelFinds)
     TPWLevel level(nullptr, DEMO_GAME_FOLDER);
     int countThen = -1;
     TWallSwimBesideLoad beside(level, [&countThen](const TWallSwimChecker& checker) { countThen = checker.Count(); });
-    level.LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip);
+    level.LoadFromFile(folder.MapFile(), TGraphicsLoading::Skip);
     const TWallSwimChecker& found = beside.Wait();
 
     TWallSwimChecker after(nullptr);
@@ -48,14 +43,14 @@ TEST_F(WallSwimBesideLoadTest, StopsWhenTheLoadFailsOrEitherGoesFirst)
         auto level = std::make_unique<TPWLevel>(nullptr, DEMO_GAME_FOLDER);
         TWallSwimBesideLoad beside(*level);
         std::filesystem::rename(folder / "World.ini", folder / "Away.ini");
-        EXPECT_THROW(level->LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip), TError)
+        EXPECT_THROW(level->LoadFromFile(folder.MapFile(), TGraphicsLoading::Skip), TError)
             << "World.ini is read after the rooms, when the thread has started";
         level.reset();  // goes first, the thread perhaps still at work
         std::filesystem::rename(folder / "Away.ini", folder / "World.ini");
     }
     TPWLevel level(nullptr, DEMO_GAME_FOLDER);
     TWallSwimBesideLoad dropped(level);
-    level.LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip);
+    level.LoadFromFile(folder.MapFile(), TGraphicsLoading::Skip);
     // Goes unwaited, before the level.
 }
 
@@ -64,7 +59,7 @@ TEST_F(WallSwimBesideLoadTest, AMissingTilesetIsRaisedByWaitAfterTheLoad)
     test::TTempFolder emptyGame;
     TPWLevel level(nullptr, emptyGame.Path());
     TWallSwimBesideLoad beside(level);
-    level.LoadFromFile(folder / "Map.bin", TGraphicsLoading::Skip);
+    level.LoadFromFile(folder.MapFile(), TGraphicsLoading::Skip);
     EXPECT_EQ(level.Rooms().size(), static_cast<std::size_t>(RoomCount));
     EXPECT_THROW(beside.Wait(), TError);
 }

@@ -5,7 +5,6 @@
 
 #include "analysis/wall_swim_run.h"
 #include "level/level.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/generated_level.h"
 
 namespace rw {
@@ -16,13 +15,9 @@ constexpr int RoomCount = 3000;
 // A generated level as the editor has it: loaded, with the demo game's tilesets.
 class WallSwimRunTest : public testing::Test {
 protected:
-    WallSwimRunTest()
-    {
-        test::SaveGeneratedLevel(RoomCount, folder / "Map.bin");
-        level.LoadFromFile(folder / "Map.bin");
-    }
+    WallSwimRunTest() { level.LoadFromFile(saved.MapFile()); }
 
-    test::TTempFolder folder;
+    const test::TGeneratedLevelFolder saved{RoomCount};
     TPWLevel level{nullptr, DEMO_GAME_FOLDER};
 };
 
